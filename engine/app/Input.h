@@ -1,0 +1,42 @@
+#pragma once
+// What the player did this frame: the pointer (mouse or touch) in screen pixels with y upwards,
+// and the keys. Backends and the script queue events; the frame applies them at its start.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+enum class KeyCode { None, LeftArrow, RightArrow, UpArrow, DownArrow, A, D, W, S, Space, Escape, Return };
+
+struct InputEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  Kind kind;
+  Vector2 position{};
+  KeyCode key = KeyCode::None;
+};
+
+struct Input {
+  static bool GetMouseButtonDown(int button) { return button == 0 && pointerDown_; }
+  static bool GetMouseButton(int button) { return button == 0 && pointerHeld_; }
+  static bool GetMouseButtonUp(int button) { return button == 0 && pointerUp_; }
+  static Vector3 mousePosition() { return {pointer_.x, pointer_.y, 0}; }
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKey(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+  // The back key of a phone; Escape on the desktop.
+  static bool BackPressed() { return GetKeyDown(KeyCode::Escape); }
+
+  static void Queue(const InputEvent& event);
+  // Applies the queued events to this frame's state; the frame loop calls it first.
+  static void BeginFrame();
+  static void Reset();
+  static KeyCode KeyFromName(std::string_view name);
+  static const std::vector<InputEvent>& eventsThisFrame() { return applied_; }
+
+ private:
+  static inline Vector2 pointer_{};
+  static inline bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+  static inline bool keyHeld_[16] = {}, keyDown_[16] = {}, keyUp_[16] = {};
+  static inline std::vector<InputEvent> queued_, applied_;
+};
