@@ -1,0 +1,37 @@
+#pragma once
+// A picture the renderer can draw. The pixels stay on the CPU side; a GPU renderer uploads them
+// again whenever the version changes (the opponent's live picture changes ten times a second).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Image.h"
+
+class Texture {
+ public:
+  explicit Texture(Image image = {}, std::string textureName = {})
+      : name(std::move(textureName)), image_(std::move(image)) {}
+
+  std::string name;
+  bool filterLinear = true;
+
+  int width() const { return image_.width; }
+  int height() const { return image_.height; }
+  const Image& image() const { return image_; }
+  void SetImage(Image image) {
+    image_ = std::move(image);
+    ++version_;
+  }
+  uint64_t version() const { return version_; }
+
+  // Owned by the renderer that uploaded it.
+  mutable unsigned gpuHandle = 0;
+  mutable uint64_t gpuVersion = 0;
+
+ private:
+  Image image_;
+  uint64_t version_ = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
