@@ -3,7 +3,10 @@
 #include "engine/core/Log.h"
 
 namespace {
-std::string names[32] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+// The engine's own layers, then the game's: terrain, barriers, the runner and night props.
+std::string names[32] = {"Default",     "TransparentFX", "Ignore Raycast", "",          "Water",
+                         "UI",          "",              "",               "ZRV-Terrain", "ZRV-Barrier",
+                         "ZRV-Hero",    "ZRV-Night"};
 }
 
 int LayerMask::NameToLayer(std::string_view name) {
