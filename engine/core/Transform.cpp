@@ -84,6 +84,14 @@ Transform* Transform::Find(std::string_view name) const {
   return nullptr;
 }
 
+Transform* Transform::FindDeep(std::string_view name) const {
+  for (Transform* child : children_) {
+    if (child->gameObject->name == name) return child;
+    if (Transform* found = child->FindDeep(name)) return found;
+  }
+  return nullptr;
+}
+
 int Transform::GetSiblingIndex() const {
   const std::vector<Transform*>& siblings =
       parent_ ? parent_->children_ : World::Current().RootTransforms(*gameObject);

@@ -57,6 +57,9 @@ class Transform {
   Transform* GetChild(int index) const;
   // Direct child by name (the first in order), or nullptr.
   Transform* Find(std::string_view name) const;
+  // Depth-first over the descendants in child order: a child with the name is returned at once,
+  // otherwise a child's own children are searched before its next sibling.
+  Transform* FindDeep(std::string_view name) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }

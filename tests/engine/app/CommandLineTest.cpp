@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/CommandLine.h"
+
+namespace {
+TEST(CommandLine, ReadsEveryOption) {
+  CommandLine c;
+  std::string error;
+  ASSERT_TRUE(CommandLine::Parse({"--headless", "--frames", "600", "--seconds", "2.5", "--seed", "9",
+                                  "--data-dir", "/tmp/d", "--script", "s.txt", "--state-out",
+                                  "o.json", "--window", "320x240"},
+                                 c, error))
+      << error;
+  EXPECT_TRUE(c.headless);
+  EXPECT_EQ(*c.frames, 600);
+  EXPECT_DOUBLE_EQ(*c.seconds, 2.5);
+  EXPECT_EQ(*c.seed, 9u);
+  EXPECT_EQ(c.dataDir, "/tmp/d");
+  EXPECT_EQ(c.windowWidth, 320);
+  EXPECT_EQ(c.windowHeight, 240);
+}
+
+TEST(CommandLine, RefusesBadOptions) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"}, {"--frames"}, {"--frames", "-3"}, {"--frames", "10x"},
+      {"--seconds", "inf"}, {"--window", "800"}, {"--window", "0x10"}};
+  for (const auto& args : cases) {
+    CommandLine c;
+    std::string error;
+    EXPECT_FALSE(CommandLine::Parse(args, c, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+}  // namespace
