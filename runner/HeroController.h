@@ -1,0 +1,156 @@
+#pragma once
+// The runner: stays at z = 0 and moves between three lanes, up in jumps and down in rolls and
+// falls. Scripted motion moves the body toward a target each frame; physical motion (gravity,
+// downward pushes) brings it back down, and landings are recognised from collisions.
+// The same component shows a hero on the menu pages, where it only plays poses.
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "runner/HeroTypes.h"
+
+class Rigidbody;
+class CameraController;
+
+class HeroController : public Component {
+ public:
+  // ---- identity and menu presentation ----
+  std::string idHero = "001";
+  std::string codeBody = "N01";
+  float costHero = 10000;
+  int noteHero = 0;
+  std::vector<Ref<GameObject>> listObjectHide;
+  Ref<GameObject> modelIdelStun, modelIdelWin, modelIdelLose;
+
+  // ---- animation ----
+  Ref<Animation> aniHero;
+  AnimationClipPtr aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket,
+      aniRunRocketMagnet, aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
+  using ClipList = std::vector<AnimationClipPtr>;
+  ClipList aniJumpPower, aniJumpMagnetPower, aniJumpSkisPower, aniJumpSkisMagnetPower, aniJumpNormal,
+      aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniDownNormal, aniDownMagnet, aniDownSkis,
+      aniDownSkisMagnet;
+  AnimationClipPtr aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet, aniLeftRocket,
+      aniRightRocket, aniLeftRocketMagnet, aniRightRocketMagnet;
+  ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
+  AnimationClipPtr aniLeftSkis, aniRightSkis, aniLeftSkisMagnet, aniRightSkisMagnet, aniLeftSkisWall,
+      aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet, aniFallNormal, aniFallMagnet,
+      aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper, aniFallCable, aniDieFront,
+      aniDieBack, aniDieBackScene, aniDieCatch, aniMoveUp, aniMoveDown, aniDriver, aniIdleMenu,
+      aniActionMenu, aniOhNoMenu, aniSideLeft, aniSideRight, aniCallSkis;
+
+  float numSpeedAni = 3;  // base playback speed of clips
+  float numSpeedAct = 2;  // factor on every movement speed
+  TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
+  TypeAniRun typeAniRun = TypeAniRun::runNormal;
+
+  // ---- scene references ----
+  Ref<GameObject> pointCheckRay, pointShowHero;
+
+  // ---- tuning ----
+  float moveLeftRight = 5;
+  float speedMoveLeftRight = 1;
+  float speedMoveBack = 1;
+  float jumpNormalHeight = 5, speedJumpNormal = 1;
+  float jumpPowerHeight = 7, speedJumpPower = 1;
+  float jumpRocketHeight = 20, speedJumpRocket = 1;
+  float jumpJumperHeight = 20, speedJumpJumper = 1;
+  float jumpCableHeight = 20, speedJumpCable = 1;
+  float jumpBonusHeight = 10, speedJumpBonus = 1;
+  float balloonHeight = 100, speedBalloonFly = 1;
+
+  // ---- models ----
+  Ref<GameObject> mySkis, myCollider;
+
+  // ---- state ----
+  StatusHero statusHero = StatusHero::run;
+  int onlyShowMenu = 0;
+  int addMoreMove = 0;  // queued swipe: 0 none, 1 left, 2 right, 3 up, 4 down
+  bool isDown = false;
+  bool mesStartMove = false;
+  float speedMove = 1;
+  bool doneMoveLeftRight = true;
+  bool stopMoveLeftRight = false;
+  int sightCheckMove = 1;
+  bool mesStartJump = false;
+  float speedJump = 1;
+  bool doneJumpHero = true;
+  bool checkFalling = false;
+  float timeLerpJump = 100;
+  float maxHeightJump = 100;
+  float timeBeginJump = 0;
+  float timeFallJumper = 2, countTimeFallJumper = 0;
+  float timeFallPower = 0.3f, countTimeFallPower = 0;
+  float timeFallNormal = 0.2f, countTimeFallNormal = 0;
+  bool hideMeshBonus = false;
+  bool overBonusRoad = false;
+  bool mesStartBack = false;
+  float speedBack = 1;
+  bool doneBackHero = true;
+  int sightCheckBack = 1;
+  int handleJumpSkisWall = 0;
+  Vector3 oldPointBefore{};
+  int numberLaneOld = 0, numberLaneNew = 0;
+  TypeCollider typeCollider = TypeCollider::top;
+  int checkEnterExitCol = 0;
+
+  float originScaleY = 1, originScaleX = 1, originPointY = 0.5f;
+
+  // ---- operations other components call ----
+  void MoveLeft(bool checkMoreMove);
+  void MoveRight(bool checkMoreMove);
+  void MoveUp(bool checkMoreMove);
+  void MoveDown(bool checkMoreMove);
+  void JumpHero();
+  void ReStart();
+  void SetupShowMenu(int indexValue);
+  float CallAniMenu(const AnimationClipPtr& aniClip, float speedAni, bool loopAni);
+  float GetGroundNear();
+  Vector3 GetOldPoint() const { return oldPointBefore; }
+  void ResetStatus();
+  void CallAniNew(const AnimationClipPtr& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore,
+                  float speedAdd, float maxSpeed);
+  void AddForceHero(float value);
+  void RemoveForceHero(bool sleep);
+  void SetRigibodyNormal();
+  bool SetFallingAfterAction(bool addFore, bool checkDown);
+  bool CheckNearGround(float heightCheck);
+  void SetAniFalling();
+  bool ResetDown(bool addFore, bool checkDown);
+  void SetReturnRunBasic(bool autoReturn);
+  void AutoControlLast();
+  void HandleOnTerrain();
+  void RemoveSpeedSlow();
+
+  // Delayed by name; their full work arrives with collisions and the pursuer.
+  void UpdateFarEnemy();
+  void CheckCeintBlock();
+
+  // ---- engine callbacks ----
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter(const Collision& collision) override;
+  void OnCollisionExit(const Collision& collision) override;
+  const MethodTable& Methods() const override;
+
+  // The camera rig that follows this runner, or nullptr.
+  CameraController* Camera() const;
+
+ private:
+  Rigidbody* Body() const;
+  void MoveHero(bool left);
+  void RunMoveHero();
+  void SetDoneMoveLeftRight();
+  void RunJumpHero();
+  void SetFallJumpHero();
+  void ReturnRunBasic();
+  void SetGuide(int fromStep, const std::string& text, Vector3 arrowAngles, bool hideArrow = false);
+  void PlaySideClip(bool left);
+  void ResetTimeFollow();
+  const AnimationClipPtr& RandomClip(const ClipList& list) const;
+  TypeCollider Classify(const Collision& collision) const;
+  bool FlightItem() const;
+};
