@@ -1,0 +1,135 @@
+#include "content/heroes/Heroes.h"
+
+#include "content/heroes/HeroClips.h"
+#include "content/heroes/HeroFigure.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "runner/HeroController.h"
+
+namespace {
+void GiveClips(HeroController& hero) {
+  const HeroClipSet& c = HeroClips();
+  hero.aniRunNormal = c.runNormal;
+  hero.aniRunMagnet = c.runMagnet;
+  hero.aniRunSkis = c.runSkis;
+  hero.aniRunSkisMagnet = c.runSkisMagnet;
+  hero.aniRunRocket = c.runRocket;
+  hero.aniRunRocketMagnet = c.runRocketMagnet;
+  hero.aniRunJumper = c.runJumper;
+  hero.aniRunCable = c.runCable;
+  hero.aniRunCableMagnet = c.runCableMagnet;
+  hero.aniRunBonus = c.runBonus;
+  hero.aniJumpPower = c.jumpPower;
+  hero.aniJumpMagnetPower = c.jumpMagnetPower;
+  hero.aniJumpSkisPower = c.jumpSkisPower;
+  hero.aniJumpSkisMagnetPower = c.jumpSkisMagnetPower;
+  hero.aniJumpNormal = c.jumpNormal;
+  hero.aniJumpMagnet = c.jumpMagnet;
+  hero.aniJumpSkis = c.jumpSkis;
+  hero.aniJumpSkisMagnet = c.jumpSkisMagnet;
+  hero.aniDownNormal = c.downNormal;
+  hero.aniDownMagnet = c.downMagnet;
+  hero.aniDownSkis = c.downSkis;
+  hero.aniDownSkisMagnet = c.downSkisMagnet;
+  hero.aniLeftNormal = c.leftNormal;
+  hero.aniRightNormal = c.rightNormal;
+  hero.aniLeftMagnet = c.leftMagnet;
+  hero.aniRightMagnet = c.rightMagnet;
+  hero.aniLeftRocket = c.leftRocket;
+  hero.aniRightRocket = c.rightRocket;
+  hero.aniLeftRocketMagnet = c.leftRocketMagnet;
+  hero.aniRightRocketMagnet = c.rightRocketMagnet;
+  hero.aniLeftCable = c.leftCable;
+  hero.aniRightCable = c.rightCable;
+  hero.aniLeftCableMagnet = c.leftCableMagnet;
+  hero.aniRightCableMagnet = c.rightCableMagnet;
+  hero.aniLeftSkis = c.leftSkis;
+  hero.aniRightSkis = c.rightSkis;
+  hero.aniLeftSkisMagnet = c.leftSkisMagnet;
+  hero.aniRightSkisMagnet = c.rightSkisMagnet;
+  hero.aniLeftSkisWall = c.leftSkisWall;
+  hero.aniRightSkisWall = c.rightSkisWall;
+  hero.aniLeftSkisWallMagnet = c.leftSkisWallMagnet;
+  hero.aniRightSkisWallMagnet = c.rightSkisWallMagnet;
+  hero.aniFallNormal = c.fallNormal;
+  hero.aniFallMagnet = c.fallMagnet;
+  hero.aniFallSkis = c.fallSkis;
+  hero.aniFallSkisMagnet = c.fallSkisMagnet;
+  hero.aniFallRocket = c.fallRocket;
+  hero.aniFallJumper = c.fallJumper;
+  hero.aniFallCable = c.fallCable;
+  hero.aniDieFront = c.dieFront;
+  hero.aniDieBack = c.dieBack;
+  hero.aniDieBackScene = c.dieBackScene;
+  hero.aniDieCatch = c.dieCatch;
+  hero.aniMoveUp = c.moveUp;
+  hero.aniMoveDown = c.moveDown;
+  hero.aniDriver = c.driver;
+  hero.aniIdleMenu = c.idleMenu;
+  hero.aniActionMenu = c.actionMenu;
+  hero.aniOhNoMenu = c.ohNoMenu;
+  hero.aniSideLeft = c.sideLeft;
+  hero.aniSideRight = c.sideRight;
+  hero.aniCallSkis = c.callSkis;
+}
+
+GameObject* Point(const char* name, Transform* parent, Vector3 at) {
+  GameObject* p = GameObject::Create(name, parent);
+  p->transform->localPosition = at;
+  return p;
+}
+
+// The hoverboard slot under the feet; shown while a board is worn.
+GameObject* Hoverboard(Transform* parent) {
+  GameObject* board = GameObject::Create("Skis", parent);
+  board->transform->localPosition = {0, 0.02f, 0.1f};
+  GameObject* deck = GameObject::Create("Deck", board->transform);
+  deck->AddComponent<MeshRenderer>(Mesh::Box({0.7f, 0.08f, 1.9f}),
+                                   std::make_shared<Material>("Board", Color(0.1f, 0.8f, 0.9f)));
+  GameObject* stripe = GameObject::Create("Stripe", board->transform);
+  stripe->transform->localPosition = {0, 0.045f, 0};
+  stripe->AddComponent<MeshRenderer>(Mesh::Box({0.2f, 0.01f, 1.7f}),
+                                     std::make_shared<Material>("BoardStripe", Color(1, 0.9f, 0.1f)));
+  board->SetActive(false);
+  return board;
+}
+
+void BuildHero(GameObject& root, const HeroLook& look, const char* id, const char* body) {
+  const int heroLayer = LayerMask::NameToLayer("ZRV-Hero");
+  root.layer = heroLayer;
+  BuildHeroFigure(root.transform, look);
+  GameObject* collider = GameObject::Create("myCollider", root.transform);
+  collider->layer = heroLayer;
+  collider->transform->localPosition = {0, 1, 0};
+  collider->transform->localScale = {0.9f, 2, 0.9f};
+  collider->AddComponent<BoxCollider>();
+
+  auto* rb = root.AddComponent<Rigidbody>();
+  rb->freezeRotation = true;
+  auto* animation = root.AddComponent<Animation>();
+  animation->playAutomatically = false;
+
+  auto* hero = root.AddComponent<HeroController>();
+  hero->idHero = id;
+  hero->codeBody = body;
+  hero->aniHero = animation;
+  hero->myCollider = collider;
+  hero->pointCheckRay = Point("pointCheckRay", root.transform, {0, 1, 0});
+  hero->pointShowHero = Point("pointShowHero", root.transform, {0, 1.2f, 0});
+  hero->mySkis = Hoverboard(root.transform);
+  // Scene tuning: lane changes and jumps quick enough for the track's speed.
+  hero->numSpeedAni = 1;
+  hero->speedMoveLeftRight = 12;
+  hero->speedJumpNormal = 7.5f;
+  hero->speedJumpPower = 8.5f;
+  hero->speedMoveBack = 8;
+  GiveClips(*hero);
+}
+}  // namespace
+
+void Heroes::Register() {
+  Templates::Register({firstHero, [](GameObject& root) { BuildHero(root, HeroLook{}, "001", "N01"); }});
+}
