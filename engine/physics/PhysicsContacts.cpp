@@ -16,7 +16,7 @@ bool KeyLess(const PhysicsWorld::Touch& x, const PhysicsWorld::Touch& y) {
 
 bool SameKey(const PhysicsWorld::Touch& x, const PhysicsWorld::Touch& y) { return x.a == y.a && x.b == y.b; }
 
-bool Registered(const Collider* c, const ColliderState* state) { return state && !c->IsDestroyed(); }
+
 
 // Calls f on every live component of the object; callbacks may add or remove components.
 template <class F>
@@ -134,7 +134,9 @@ void PhysicsWorld::Deliver() {
   for (size_t i = 0; i < events_.size(); ++i) {
     const Event& e = events_[i];
     for (bool toA : {true, false}) {
-      if (!Registered(e.touch.a, e.touch.a->state_.get()) || !Registered(e.touch.b, e.touch.b->state_.get())) break;
+      // A callback may have taken either collider out of the world; a destroyed object that is
+      // still in it hears nothing but its partner still does.
+      if (!e.touch.a->state_ || !e.touch.b->state_) break;
       if (e.touch.trigger)
         DeliverTrigger(e, toA);
       else

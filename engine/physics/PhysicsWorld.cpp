@@ -286,13 +286,6 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
     // Cached collision algorithms know the old child list.
     engine_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b.getBroadphaseHandle(), &engine_->dispatcher);
   }
-  btVector3 lo, hi;
-  bs.compound->getAabb(btTransform::getIdentity(), lo, hi);
-  btVector3 extent = hi - lo;
-  float smallest = std::max(0.01f, std::min(extent.x(), std::min(extent.y(), extent.z())));
-  // Bullet's own sweep for fast falls and pushes of the body itself.
-  b.setCcdMotionThreshold(0.5f * smallest);
-  b.setCcdSweptSphereRadius(0.4f * smallest);
   engine_->world.updateSingleAabb(&b);
 }
 
@@ -443,14 +436,21 @@ void PhysicsWorld::SyncColliders() {
   }
 }
 
-int PhysicsWorld::SubStepCount() const {
+int PhysicsWorld::SubStepCount(float step) const {
   float travel = 0;
   for (const Collider* c : fastColliders_)
     travel = std::max(travel, (c->state_->pose.position - c->state_->previous.position).magnitude());
+  // The body's own motion: a script move of a kinematic one, the speed of a dynamic one. Bullet's
+  // own sweep is not used: it sweeps a sphere at the body's origin, which for the runner is its feet.
   float own = 0;
   for (const Rigidbody* body : sweptBodies_) {
     const BodyState& bs = *body->state_;
     own = std::max(own, (bs.body->getWorldTransform().getOrigin() - bs.previous.getOrigin()).length());
+  }
+  for (const Rigidbody* body : bodies_) {
+    const BodyState& bs = *body->state_;
+    if (bs.inWorld && !bs.kinematic && bs.body->isActive())
+      own = std::max(own, static_cast<float>(bs.body->getLinearVelocity().length()) * step);
   }
   travel += own;
   if (travel <= safeTravel_) return 1;
@@ -484,7 +484,7 @@ void PhysicsWorld::PhysicsStep(float step) {
   for (Rigidbody* b : pendingBodies_) b->state_->pending = false;
   pendingColliders_.clear();
   pendingBodies_.clear();
-  int count = SubStepCount();
+  int count = SubStepCount(step);
   lastSubSteps_ = count;
   float dt = step / static_cast<float>(count);
   bool sweeping = !fastColliders_.empty() || !sweptBodies_.empty();

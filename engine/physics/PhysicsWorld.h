@@ -88,7 +88,7 @@ class PhysicsWorld : public WorldSystem {
   void SyncBodies(float step);
   void ApplyMode(Rigidbody& body);
   void SyncColliders();
-  int SubStepCount() const;
+  int SubStepCount(float step) const;
   void MoveFastColliders(float t);
   void GatherContacts();
   void DiffContacts();
