@@ -1,0 +1,141 @@
+// Ray casts and sphere overlaps.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsState.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+bool InMask(const Collider& c, int mask) { return c.gameObject->layer >= 0 && c.gameObject->layer < 32 && (mask & (1 << c.gameObject->layer)) != 0; }
+
+bool TouchesSphere(const Collider& c, Vector3 center, float radius) {
+  ColliderShape shape = PhysicsAccess::State(c)->built;
+  shape.offset = Vector3::zero();
+  btTransform placed = ShapeWorldTransform(c);
+  return ShapeTouchesSphere(shape, FromBt(placed.getOrigin()), FromBt(placed.getRotation()), center, radius);
+}
+}  // namespace
+
+// Closest hit that is neither a trigger, off the mask, nor a shape the ray starts inside.
+struct RayCallback : btCollisionWorld::RayResultCallback {
+  const PhysicsWorld& world;
+  int mask;
+  Vector3 origin;
+  Collider* collider = nullptr;
+  btVector3 normal;
+
+  RayCallback(const PhysicsWorld& w, int m, Vector3 o) : world(w), mask(m), origin(o) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object->getUserIndex() != kColliderObject) return object->getUserIndex() == kBodyObject;
+    auto* c = static_cast<const Collider*>(object->getUserPointer());
+    return !c->isTrigger && InMask(*c, mask);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* c = world.ColliderOf(r.m_collisionObject, child);
+    if (!c || c->isTrigger || !InMask(*c, mask) || TouchesSphere(*c, origin, 0)) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    collider = c;
+    normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return r.m_hitFraction;
+  }
+};
+
+// Gathers the colliders of the broadphase leaves that reach the sphere.
+struct OverlapCollector : btDbvt::ICollide {
+  const PhysicsWorld& world;
+  Vector3 center;
+  float radius;
+  int mask;
+  std::vector<Collider*>& results;
+
+  OverlapCollector(const PhysicsWorld& w, Vector3 c, float r, int m, std::vector<Collider*>& out)
+      : world(w), center(c), radius(r), mask(m), results(out) {}
+
+  void Consider(Collider* c) {
+    if (c && InMask(*c, mask) && TouchesSphere(*c, center, radius)) results.push_back(c);
+  }
+  void Process(const btDbvtNode* leaf) override {
+    auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object->getUserIndex() == kColliderObject) {
+      Consider(static_cast<Collider*>(object->getUserPointer()));
+    } else if (object->getUserIndex() == kBodyObject) {
+      auto* body = static_cast<Rigidbody*>(object->getUserPointer());
+      for (Collider* c : PhysicsAccess::State(*body)->children) Consider(c);
+    }
+  }
+};
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
+  hit = RaycastHit();
+  float length = direction.magnitude();
+  if (length < 1e-6f || !(maxDistance > 0)) return false;
+  SyncPending();
+  float distance = std::min(maxDistance, Physics::maxRayLength);
+  Vector3 end = origin + direction * (distance / length);
+  RayCallback callback(*this, layerMask, origin);
+  engine_->world.rayTest(ToBt(origin), ToBt(end), callback);
+  if (!callback.collider) return false;
+  float fraction = callback.m_closestHitFraction;
+  hit.point = Vector3::LerpUnclamped(origin, end, fraction);
+  hit.normal = FromBt(callback.normal.length2() > 1e-12f ? callback.normal.normalized() : callback.normal);
+  hit.distance = fraction * distance;
+  hit.collider = callback.collider;
+  hit.rigidbody = callback.collider->attachedRigidbody();
+  return true;
+}
+
+int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results, int layerMask) {
+  results.clear();
+  if (!(radius >= 0)) return 0;
+  SyncPending();
+  OverlapCollector collector(*this, center, radius, layerMask, results);
+  btDbvtVolume volume = btDbvtVolume::FromCR(ToBt(center), radius);
+  for (btDbvt& set : engine_->broadphase.m_sets)
+    set.collideTVNoStackAlloc(set.m_root, volume, engine_->overlapStack, collector);
+  std::sort(results.begin(), results.end(),
+            [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
+  return static_cast<int>(results.size());
+}
+
+// ---- the engine-wide entry points ----
+
+GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject : nullptr; }
+Transform* RaycastHit::transform() const { return collider ? collider->transform : nullptr; }
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
+  PhysicsWorld* world = PhysicsWorld::Find();
+  if (!world) {
+    hit = RaycastHit();
+    return false;
+  }
+  return world->Raycast(origin, direction, hit, maxDistance, layerMask);
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
+  RaycastHit hit;
+  return Raycast(origin, direction, hit, maxDistance, layerMask);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask) {
+  std::vector<Collider*> results;
+  OverlapSphereNonAlloc(center, radius, results, layerMask);
+  return results;
+}
+
+int Physics::OverlapSphereNonAlloc(Vector3 center, float radius, std::vector<Collider*>& results, int layerMask) {
+  PhysicsWorld* world = PhysicsWorld::Find();
+  if (!world) {
+    results.clear();
+    return 0;
+  }
+  return world->OverlapSphere(center, radius, results, layerMask);
+}
