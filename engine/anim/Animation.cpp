@@ -65,7 +65,6 @@ void Animation::Step(float deltaTime) {
   const unsigned serial = serial_;
   if (!state.playback_.Step(deltaTime * state.speed, state.wrapMode, *this, serial_)) return;
   if (serial != serial_ || playing_ != &state) return;
-  state.playback_.Sample(*gameObject);
   // The last pose stays; from here on the transform belongs to scripts again.
   if (state.playback_.ended(state.wrapMode)) {
     playing_ = nullptr;

@@ -92,7 +92,6 @@ void Animator::Step(float deltaTime, float unscaledDeltaTime) {
     const unsigned serial = serial_;
     if (!playback_.Step(delta * s.speed, s.wrapMode, *this, serial_)) return;
     if (serial != serial_ || !current()) return;
-    playback_.Sample(*gameObject);
     bool ended = !s.motion || playback_.ended(s.wrapMode);
     if (!ended) return;
     auto next = std::find_if(s.transitions.begin(), s.transitions.end(),

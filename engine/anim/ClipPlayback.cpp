@@ -1,5 +1,8 @@
 #include "engine/anim/ClipPlayback.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 
 namespace {
@@ -27,42 +30,51 @@ bool ClipPlayback::FireEvents(float from, float to, bool includeFrom, Component&
 bool ClipPlayback::Step(float delta, WrapMode mode, Component& owner, const unsigned& serial) {
   if (!clip) return true;
   if (delta < 0) delta = 0;
-  const AnimationClip& c = *clip;
   // Keep the clip alive even if an event replaces it on the player.
   AnimationClipPtr hold = clip;
-  const float length = c.length;
+  const float length = hold->length;
+  // The spans of clip time passed this step; a loop can wrap several times.
+  struct Span {
+    float from, to;
+    bool includeFrom;
+  };
+  Span spans[MaxWrapsPerStep + 1];
+  int count = 0;
   bool includeFrom = fresh_;
   fresh_ = false;
   if (mode == WrapMode::Once || length <= 0) {
-    float to = time + delta;
-    if (to > length) to = length;
-    float from = time;
+    float to = std::min(time + delta, length);
+    spans[count++] = {time, to, includeFrom};
     time = to;
-    return FireEvents(from, to, includeFrom, owner, serial);
+  } else {
+    float remaining = delta;
+    while (true) {
+      float to = time + remaining;
+      if (to < length) {
+        spans[count++] = {time, to, includeFrom};
+        time = to;
+        break;
+      }
+      spans[count++] = {time, length, includeFrom};
+      remaining -= length - time;
+      time = 0;
+      includeFrom = true;
+      if (remaining <= 0) {
+        // Landed exactly on the end: the events at 0 belong to the next step.
+        fresh_ = true;
+        break;
+      }
+      if (count == MaxWrapsPerStep) {
+        time = std::fmod(remaining, length);
+        break;
+      }
+    }
   }
-  float remaining = delta;
-  for (int wraps = 0;; ++wraps) {
-    float to = time + remaining;
-    if (to < length) {
-      float from = time;
-      time = to;
-      return FireEvents(from, to, includeFrom, owner, serial);
-    }
-    float from = time;
-    remaining -= length - time;
-    time = 0;
-    if (!FireEvents(from, length, includeFrom, owner, serial)) return false;
-    includeFrom = true;
-    if (wraps >= MaxWrapsPerStep) {
-      time = std::fmod(remaining, length);
-      return true;
-    }
-    if (remaining <= 0) {
-      // Landed exactly on the end: the events at 0 belong to the next step.
-      fresh_ = true;
-      return true;
-    }
-  }
+  // The pose first, so an event that stops the player leaves the pose of its own moment.
+  Sample(*owner.gameObject);
+  for (int i = 0; i < count; ++i)
+    if (!FireEvents(spans[i].from, spans[i].to, spans[i].includeFrom, owner, serial)) return false;
+  return true;
 }
 
 void ClipPlayback::Bind(GameObject& root) {

@@ -30,7 +30,6 @@ void ParticleSystem::DoPlay() {
   if (particles_.capacity() < static_cast<size_t>(std::max(maxParticles, 0)))
     particles_.reserve(static_cast<size_t>(maxParticles));
   time_ = 0;
-  rateCarry_ = 0;
   playing_ = emitting_ = true;
 }
 
@@ -83,6 +82,8 @@ void ParticleSystem::EmitSome(int count, const Matrix4x4& toWorld, const Quatern
       p.simulated = offset;
       p.velocity = direction * startSpeed;
     }
+    p.size = startSize * (sizeOverLifetime.empty() ? 1 : sizeOverLifetime.Evaluate(0));
+    p.position = simulationSpace == ParticleSpace::Local ? toWorld.MultiplyPoint(p.simulated) : p.simulated;
     particles_.push_back(p);
   }
 }
@@ -94,29 +95,6 @@ void ParticleSystem::Simulate(float deltaTime) {
   }
   const Matrix4x4 toWorld = transform->localToWorldMatrix();
   const Quaternion rotation = transform->rotation();
-  if (emitting_) {
-    float from = time_;
-    float to = time_ + deltaTime;
-    float emitUntil = loop ? to : std::min(to, duration);
-    rateCarry_ += rateOverTime * std::max(0.0f, emitUntil - from);
-    int count = static_cast<int>(rateCarry_);
-    rateCarry_ -= static_cast<float>(count);
-    // Each burst once per cycle: when a step reaches or passes its time.
-    bool wraps = loop && duration > 0 && to >= duration;
-    for (const ParticleBurst& b : bursts) {
-      bool due = b.time >= from && b.time < (wraps ? duration : emitUntil);
-      if (wraps && b.time < to - duration) due = true;
-      if (due) count += b.count;
-    }
-    EmitSome(count, toWorld, rotation);
-    time_ = to;
-    if (to >= duration) {
-      if (loop && duration > 0)
-        time_ = std::fmod(to, duration);
-      else
-        emitting_ = false;
-    }
-  }
   Vector3 pull{0, -gravity, 0};
   if (simulationSpace == ParticleSpace::Local) pull = Quaternion::Inverse(rotation) * pull;
   const bool sized = !sizeOverLifetime.empty();
@@ -136,6 +114,30 @@ void ParticleSystem::Simulate(float deltaTime) {
     p.size = startSize * (sized ? sizeOverLifetime.Evaluate(t) : 1);
     p.position = simulationSpace == ParticleSpace::Local ? toWorld.MultiplyPoint(p.simulated) : p.simulated;
     ++i;
+  }
+  if (emitting_) {
+    float from = time_;
+    float to = time_ + deltaTime;
+    float emitUntil = loop ? to : std::min(to, duration);
+    // Counted from the start of the cycle, so rounding does not pile up frame after frame.
+    auto emittedBy = [&](float t) { return static_cast<int>(std::floor(rateOverTime * t + 1e-3f)); };
+    int count = std::max(0, emittedBy(std::max(emitUntil, from)) - emittedBy(from));
+    if (loop && duration > 0 && to >= duration) count = emittedBy(duration) - emittedBy(from) + emittedBy(to - duration);
+    // Each burst once per cycle: when a step reaches or passes its time.
+    bool wraps = loop && duration > 0 && to >= duration;
+    for (const ParticleBurst& b : bursts) {
+      bool due = b.time >= from && b.time < (wraps ? duration : emitUntil);
+      if (wraps && b.time < to - duration) due = true;
+      if (due) count += b.count;
+    }
+    EmitSome(count, toWorld, rotation);
+    time_ = to;
+    if (to >= duration) {
+      if (loop && duration > 0)
+        time_ = std::fmod(to, duration);
+      else
+        emitting_ = false;
+    }
   }
   if (!emitting_ && particles_.empty()) playing_ = false;
 }

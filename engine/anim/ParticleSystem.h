@@ -86,8 +86,6 @@ class ParticleSystem : public Component {
 
   std::vector<Particle> particles_;
   float time_ = 0;
-  float rateCarry_ = 0;
-  size_t nextBurst_ = 0;
   uint64_t rng_ = 0;
   bool playing_ = false;
   bool emitting_ = false;
