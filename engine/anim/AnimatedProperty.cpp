@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatedProperty.h"
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -45,7 +46,9 @@ std::deque<AnimatedProperty>& Registry() {
 
 }  // namespace
 
-const AnimatedProperty& AnimatedProperty::Register(const AnimatedProperty& property) {
+const AnimatedProperty& AnimatedProperty::Register(const AnimatedProperty& given) {
+  AnimatedProperty property = given;
+  property.channels = std::clamp(property.channels, 1, MaxChannels);
   for (AnimatedProperty& existing : Registry())
     if (existing.name == property.name) {
       existing = property;

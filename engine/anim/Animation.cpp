@@ -30,6 +30,13 @@ AnimationState* Animation::GetState(std::string_view name) {
   return nullptr;
 }
 
+AnimationState* Animation::GetState(const AnimationClipPtr& wanted) {
+  if (!wanted) return nullptr;
+  AnimationState* state = GetState(wanted->name);
+  if (!state || state->clip() != wanted) state = AddClip(wanted);
+  return state;
+}
+
 bool Animation::Play() {
   if (!clip) return false;
   if (!GetState(clip->name)) AddClip(clip);

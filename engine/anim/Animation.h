@@ -38,6 +38,8 @@ class Animation : public Component {
   AnimationState* AddClip(AnimationClipPtr clip, std::string_view name = {});
   // The state of the named clip, or nullptr.
   AnimationState* GetState(std::string_view name);
+  // The state of clip (under its own name), added first when missing; nullptr for no clip.
+  AnimationState* GetState(const AnimationClipPtr& clip);
   int GetClipCount() const { return static_cast<int>(states_.size()); }
 
   // Plays the default clip; false when there is none.
