@@ -131,3 +131,29 @@ TEST_F(ClipPlayerTest, ActiveTrackSwitchesADescendantOnAndOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// A widget property from another library: the track reaches it through the registry by name.
+class Fader : public Component {
+ public:
+  float alpha = 1;
+};
+
+TEST_F(ClipPlayerTest, RegisteredPropertiesAreAnimatedLikeBuiltInOnes) {
+  AnimatedProperty::Register({"test.alpha", 1, [](GameObject& target, const float* values, unsigned) {
+                                if (auto* f = target.GetComponent<Fader>()) f->alpha = values[0];
+                              }});
+  auto* fader = bone->AddComponent<Fader>();
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = "FadeOut";
+  ASSERT_TRUE(clip->SetCurve("Bone", "test.alpha", 0, AnimationCurve::Linear(0, 1, 1, 0)));
+  EXPECT_FALSE(clip->SetCurve("Bone", "test.alpha", 1, AnimationCurve::Constant(0))) << "it has one channel";
+  EXPECT_FALSE(clip->SetCurve("Bone", "noSuchProperty", 0, AnimationCurve::Constant(0)));
+  player->AddClip(clip);
+  player->Play("FadeOut");
+  Frames(3, 0.25f);
+  EXPECT_NEAR(fader->alpha, 0.25f, 1e-5f);
+}
+
+}  // namespace
