@@ -1,20 +1,28 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/core/Time.h"
+#include "engine/audio/AudioSystem.h"
 
-// Without a mixer a source only keeps time: it plays for the clip's length at its pitch.
 void AudioSource::Play() {
-  if (!clip) return;
-  startedAt_ = Time::unscaledTime;
+  if (!clip || IsDestroyed()) return;
+  AudioSystem& audio = AudioSystem::Of(World::Current());
+  audio.Stop(voice_);
+  voice_ = audio.Play(clip, mute ? 0.0f : volume, pitch, loop);
+  if (voice_) audio.Track(*this);
 }
 
-void AudioSource::Stop() { startedAt_ = -1; }
+void AudioSource::Stop() {
+  if (!voice_ || !World::Exists()) return;
+  if (AudioSystem* audio = World::Current().GetSystem<AudioSystem>()) {
+    audio->Stop(voice_);
+    audio->Untrack(*this);
+  }
+  voice_ = 0;
+}
 
 bool AudioSource::isPlaying() const {
-  if (startedAt_ < 0 || !clip) return false;
-  if (loop) return true;
-  float p = pitch > 0 ? pitch : 1;
-  return Time::unscaledTime - startedAt_ < clip->length() / p;
+  if (!voice_ || !World::Exists()) return false;
+  AudioSystem* audio = World::Current().GetSystem<AudioSystem>();
+  return audio && audio->IsPlaying(voice_);
 }
 
 void AudioSource::Awake() {
@@ -22,3 +30,5 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() { Stop(); }

@@ -1,7 +1,9 @@
 #pragma once
-// A sound player on an object: one clip at a time, with volume, pitch and looping.
+// A sound player on an object: one clip at a time, with volume, pitch and looping. Changes to
+// volume, pitch, mute and loop reach a playing sound at the end of the frame.
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 
 class AudioSource : public Component {
@@ -13,13 +15,17 @@ class AudioSource : public Component {
   bool mute = false;
   bool playOnAwake = false;
 
+  // Starts the clip from its beginning, cutting what this player played.
   void Play();
   void Stop();
+  // False once a one-shot ended, was stopped or was cut by a newer sound.
   bool isPlaying() const;
+  VoiceId voice() const { return voice_; }
 
   void Awake() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
-  float startedAt_ = -1;  // unscaled time of Play, -1 when stopped
+  VoiceId voice_ = 0;
 };
