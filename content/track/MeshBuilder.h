@@ -1,0 +1,20 @@
+#pragma once
+// Merges coloured primitives into one mesh, so a segment's rails or a row of buildings draws as a
+// single mesh shared by every copy of the segment.
+
+#include <string>
+
+#include "engine/render/Mesh.h"
+
+class MeshBuilder {
+ public:
+  // Adds the primitive placed by position, rotation and scale, tinted with color.
+  void Add(const Mesh& primitive, Vector3 position, Vector3 scale, Color color,
+           Quaternion rotation = Quaternion::identity());
+  void Box(Vector3 center, Vector3 size, Color color);
+  bool empty() const { return mesh_.vertices.empty(); }
+  MeshPtr Build(std::string name);
+
+ private:
+  Mesh mesh_;
+};

@@ -1,0 +1,16 @@
+#include "platform/ads/Ads.h"
+
+namespace {
+std::unique_ptr<AdsProvider>& Current() {
+  static std::unique_ptr<AdsProvider> provider;
+  return provider;
+}
+}  // namespace
+
+void Ads::SetProvider(std::unique_ptr<AdsProvider> provider) { Current() = std::move(provider); }
+
+AdsProvider* Ads::Provider() { return Current().get(); }
+
+void Ads::ShowInterstitial() {
+  if (AdsProvider* provider = Current().get()) provider->ShowInterstitial();
+}

@@ -1,0 +1,24 @@
+#include "state/AutoRunStart.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "state/Modules.h"
+#include "track/TerrainController.h"
+
+void AutoRunStart::Start() {
+  Camera* camera = Camera::main();
+  TerrainController* track = camera ? camera->GetComponent<TerrainController>() : nullptr;
+  if (!track) return;
+  // The tutorial needs the runner and the main page's guide panel; until they exist the run is a
+  // normal one.
+  Modules::gameGuide = "NO";
+  Modules::speedGame = 0.78f;
+  Modules::speedAddMoreUse = 1;
+  Modules::scorePlayer = 0;
+  Modules::xPointPlayer = 1;
+  Modules::runGameOverEffect = false;
+  Modules::getPointFirst = false;
+  track->ResetTerrain();
+  Modules::statusGame = StatusGame::play;
+  startedAt = Time::time;
+}

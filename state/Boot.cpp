@@ -1,0 +1,23 @@
+#include "state/Boot.h"
+
+#include <memory>
+
+#include "content/track/TrackContent.h"
+#include "engine/app/CommandLine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "platform/ads/TestAdProvider.h"
+#include "state/GameScenes.h"
+#include "state/Snapshots.h"
+
+bool BootGame(World& world, const CommandLine& options, std::string& error) {
+  TrackContent content = GameTrackContent();
+  error = CheckTrackThemes(content, TrackContentRules{});
+  if (!error.empty()) return false;
+  Ads::SetProvider(std::make_unique<TestAdProvider>());
+  RegisterGameScenes(std::move(content));
+  AddStateSnapshotSections();
+  world.LoadScene("Loading");
+  return true;
+}

@@ -1,0 +1,69 @@
+#include "state/GameScenes.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "state/AutoRunStart.h"
+#include "state/Modules.h"
+#include "state/TrackLoading.h"
+#include "track/CheckActiveMain.h"
+#include "track/CreatePoolTerrains.h"
+#include "track/TerrainController.h"
+
+namespace {
+std::shared_ptr<TrackContent> loadedContent;
+
+void BuildLoading() {
+  GameObject* pool = GameObject::Create("PoolTerrains");
+  ConfigurePool(*pool->AddComponent<CreatePoolTerrains>(), *loadedContent, RegisterSegmentTemplates(*loadedContent));
+  Modules::poolTerrains = pool;
+  GameObject::Create("LoadController")->AddComponent<TrackLoading>();
+}
+
+void AddLabel(const char* name, Ref<TextLabel>& handle, Transform* parent) {
+  handle = GameObject::Create(name, parent)->AddComponent<TextLabel>();
+}
+
+void BuildMain() {
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = {0.70f, 0.84f, 0.97f, 1};
+  RenderSettings::fogStartDistance = 90;
+  RenderSettings::fogEndDistance = 240;
+
+  GameObject* container = GameObject::Create("ContainMainGame");
+  Modules::containMainGame = container;
+  container->AddComponent<CheckActiveMain>();
+
+  // Behind and above the runner's spot at the origin, looking down the track.
+  GameObject* cameraObject = GameObject::Create("MainCamera", container->transform);
+  cameraObject->transform->SetPosition({0, 7.5f, -12});
+  cameraObject->transform->LookAt({0, 2, 30});
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->clearFlags = Camera::ClearFlags::SolidColor;
+  camera->backgroundColor = RenderSettings::fogColor;
+  camera->farClipPlane = 400;
+  ConfigureController(*cameraObject->AddComponent<TerrainController>(), *loadedContent);
+  GameObject* effects = GameObject::Create("ContainEffectAvatar", cameraObject->transform);
+  cameraObject->GetComponent<TerrainController>()->containEffectAvatar = effects;
+
+  GameObject* light = GameObject::Create("DirectionalLight");
+  light->transform->SetEulerAngles({50, -30, 0});
+  light->AddComponent<Light>()->intensity = 1.1f;
+
+  Modules::panelFakeCity = GameObject::Create("PanelFakeCity", container->transform);
+  GameObject* hud = GameObject::Create("HudPlay", container->transform);
+  AddLabel("TextScorePlay", Modules::textScorePlay, hud->transform);
+  AddLabel("TextCoinPlay", Modules::textCoinPlay, hud->transform);
+
+  GameObject::Create("AutoRunStart")->AddComponent<AutoRunStart>();
+}
+}  // namespace
+
+void RegisterGameScenes(TrackContent content) {
+  loadedContent = std::make_shared<TrackContent>(std::move(content));
+  SceneManager::Register("Loading", BuildLoading);
+  SceneManager::Register("Main", BuildMain);
+}

@@ -1,0 +1,65 @@
+// The executable's headless run: the snapshot after 60 s shows the score and the game speed that
+// the speed ramp and the distance formula give for the time played.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "state/Boot.h"
+
+namespace {
+nlohmann::json RunHeadless(double seconds) {
+  std::string out = ::testing::TempDir() + "zorvane-boot-test.json";
+  std::string secondsText = std::to_string(seconds);
+  std::vector<std::string> args = {"zorvane", "--headless", "--seconds", secondsText, "--state-out", out};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  AppHooks hooks;
+  hooks.boot = BootGame;
+  EXPECT_EQ(RunApplication(static_cast<int>(argv.size()), argv.data(), hooks), 0);
+  std::ifstream in(out);
+  nlohmann::json snapshot = nlohmann::json::parse(in, nullptr, false);
+  std::remove(out.c_str());
+  return snapshot;
+}
+}  // namespace
+
+TEST(HeadlessRun, ScoreAndSpeedFollowTheRampAndTheDistanceFormula) {
+  nlohmann::json s = RunHeadless(60);
+  ASSERT_FALSE(s.is_discarded());
+  const nlohmann::json& track = s["track"];
+  const nlohmann::json& modules = s["modules"];
+  ASSERT_TRUE(track["present"].get<bool>());
+  double start = track["runStartedAt"].get<double>();
+  ASSERT_GT(start, 0);  // the pool was built first, one segment per physics step
+  double end = s["time"]["time"].get<double>();
+  double period = track["timeChangeSpeed"].get<double>();
+  double step = track["stepSpeedMove"].get<double>();
+  double unitsPerSecond = track["numEditSpeed"].get<double>() * track["pointBySpeed"].get<double>();
+
+  int ticks = static_cast<int>(std::floor((end - start) / period));
+  double expectedScore = 0;
+  for (int i = 0; i <= ticks; ++i) {
+    double from = start + i * period, to = std::min(end, from + period);
+    expectedScore += unitsPerSecond * (0.78 + i * step) * (to - from);
+  }
+  EXPECT_NEAR(modules["speedGame"].get<double>(), 0.78 + ticks * step, 1e-5);
+  // Within a frame of movement either way.
+  EXPECT_NEAR(modules["scorePlayer"].get<double>(), expectedScore, unitsPerSecond * 0.8 * 2 / 60);
+  EXPECT_EQ(modules["statusGame"].get<int>(), 2);
+
+  int rounded = static_cast<int>(std::lrint(modules["scorePlayer"].get<double>()));
+  std::string digits = std::to_string(rounded);
+  EXPECT_EQ(track["textScorePlay"].get<std::string>(), std::string(7 - digits.size(), '0') + digits);
+  EXPECT_EQ(track["listShowTerrain"].size(), 4u);
+  EXPECT_EQ(track["runFront"].get<int>(), 1);
+  EXPECT_EQ(modules["KTCScenes"], nlohmann::json({480, 800}));
+  EXPECT_EQ(modules["totalKey"].get<int>(), 10);
+}

@@ -1,0 +1,134 @@
+#pragma once
+// A small track in a headless world: segments of length 10 made from in-test templates, a pool
+// built one instance per physics step, and the controller on the main camera.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "state/Modules.h"
+#include "track/CreatePoolTerrains.h"
+#include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
+#include "track/TrackSeams.h"
+
+struct SegmentSpec {
+  std::string code;
+  std::vector<std::string> alternatives;
+  int percentRan = 0;
+  bool supportMenu = true;
+  float length = 10;
+};
+
+class TrackFixture : public ::testing::Test {
+ protected:
+  std::unique_ptr<World> world = std::make_unique<World>();
+  CreatePoolTerrains* pool = nullptr;
+  TerrainController* track = nullptr;
+
+  void SetUp() override {
+    Modules::statusGame = StatusGame::menu;
+    Modules::gameGuide = "NO";
+    Modules::useBonus = false;
+    Modules::speedGame = 0.78f;
+    Modules::maxSpeedGame = 1.5f;
+    Modules::speedAddMoreUse = 1;
+    Modules::scorePlayer = 0;
+    Modules::xPointPlayer = 1;
+    Modules::totalScoreNow = 0;
+    Modules::timeShowChest = 1.5f;
+    Modules::indexTypeTerrain = Modules::indexRunTerrain = 0;
+    Modules::pointRunTerrain = Modules::pointHeroTerrain = 0;
+    Modules::listCodeTerrain.clear();
+    Modules::runGameOverEffect = Modules::getPointFirst = Modules::startBonusRoad = false;
+    Modules::runAffterDownBonus = false;
+    Modules::fbHighScore.clear();
+    Modules::fbNameEnemy.clear();
+    Modules::fbAvatarEnemy.clear();
+    Modules::iconAvatarNull = {};
+    Modules::panelBGEffectBonus = Modules::panelHighScoreNow = Modules::panelFakeCity = nullptr;
+    Modules::textScorePlay = Modules::textHighScore = nullptr;
+    TrackSeams::lastBonusRoadMessage = -1;
+    PictureRequests::SetStarter(nullptr);
+  }
+
+  void TearDown() override {
+    world.reset();
+    Modules::poolTerrains = nullptr;
+    PictureRequests::SetStarter(nullptr);
+  }
+
+  // Registers the templates, builds the pool through its physics steps and starts the controller.
+  void Build(const std::vector<SegmentSpec>& specs, const std::vector<std::vector<std::string>>& scenes,
+             std::vector<int> normal, std::vector<int> bonus) {
+    GameObject* poolObject = GameObject::Create("PoolTerrains");
+    pool = poolObject->AddComponent<CreatePoolTerrains>();
+    for (const SegmentSpec& spec : specs)
+      pool->listTypeTerrain.push_back(&Templates::Register({spec.code, [spec](GameObject& root) {
+                                                              auto* r = root.AddComponent<TerrainInformation>();
+                                                              r->codeTerrain = spec.code;
+                                                              r->lengthTerrain = spec.length;
+                                                              r->listTerrainRan = spec.alternatives;
+                                                              r->percentRan = spec.percentRan;
+                                                              r->supportMenu = spec.supportMenu;
+                                                            }}));
+    for (const auto& codes : scenes) pool->listSceneTerrain.emplace_back(codes);
+    Modules::poolTerrains = poolObject;
+    pool->CallStart();
+    while (pool->GetPercent() < 1) world->Frame(0.02f);
+
+    GameObject* cameraObject = GameObject::Create("MainCamera");
+    cameraObject->AddComponent<Camera>();
+    track = cameraObject->AddComponent<TerrainController>();
+    track->listIndexScenesNormal = std::move(normal);
+    track->listIndexScenesBonus = std::move(bonus);
+    track->numEditSpeed = 10;
+    world->Frame(0);  // runs the controller's start
+  }
+
+  // Eight distinct codes A0..A7 in scene 0 and B0..B7 in scene 1, no alternatives.
+  void BuildPlain() {
+    std::vector<SegmentSpec> specs;
+    std::vector<std::vector<std::string>> scenes(2);
+    for (int s = 0; s < 2; ++s)
+      for (int i = 0; i < 8; ++i) {
+        std::string code = std::string(1, static_cast<char>('A' + s)) + std::to_string(i);
+        specs.push_back({code});
+        scenes[s].push_back(code);
+      }
+    Build(specs, scenes, {0, 1}, {});
+  }
+
+  const std::vector<TerrainInformation*>& Instances(int scene) const {
+    return pool->listUseTerrain[scene].listTerrain;
+  }
+  // Position in the current scene's instance list of each displayed segment.
+  std::vector<int> ShownPositions() const {
+    std::vector<int> positions;
+    const auto& inst = Instances(track->indexScenesNow);
+    for (TerrainInformation* seg : track->listShowTerrain)
+      positions.push_back(static_cast<int>(std::find(inst.begin(), inst.end(), seg) - inst.begin()));
+    return positions;
+  }
+  std::vector<std::string> ShownCodes() const {
+    std::vector<std::string> codes;
+    for (TerrainInformation* seg : track->listShowTerrain) codes.push_back(seg->codeTerrain);
+    return codes;
+  }
+  std::vector<float> ShownZ() const {
+    std::vector<float> z;
+    for (TerrainInformation* seg : track->listShowTerrain) z.push_back(seg->transform->position().z);
+    return z;
+  }
+  void Frames(int count, float seconds = 1.0f / 60.0f) {
+    for (int i = 0; i < count; ++i) world->Frame(seconds);
+  }
+};

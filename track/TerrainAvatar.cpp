@@ -1,0 +1,45 @@
+// The effect shown when a target score is beaten, and the download of the next target's picture.
+
+#include <algorithm>
+
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "state/Modules.h"
+#include "track/TerrainController.h"
+#include "track/TrackSeams.h"
+
+namespace {
+template <class T>
+T* ChildComponent(GameObject& parent, std::string_view name) {
+  Transform* child = parent.transform->Find(name);
+  return child ? child->gameObject->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void TerrainController::CreateEffectAvatar(const Picture& sprite, std::string_view text) {
+  if (Time::time - oldTimeEffect < 0.2f) return;
+  oldTimeEffect = Time::time;
+  if (!effectAvatar) return;
+  GameObject* effect = Instantiate(*effectAvatar, Vector3::zero(), Quaternion::identity());
+  if (GameObject* parent = containEffectAvatar.Get()) effect->transform->SetParent(parent->transform, false);
+  if (auto* avatar = ChildComponent<PictureImage>(*effect, "Avatar")) avatar->sprite = sprite;
+  if (auto* label = ChildComponent<TextLabel>(*effect, "TextHighScore")) label->text = std::string(text);
+  Destroy(effect, 1);
+}
+
+Routine TerrainController::LoadImage(std::string url) {
+  if (Time::time - oldTimeLoad < 0.2f) co_return;
+  oldTimeLoad = Time::time;
+  std::shared_ptr<PictureRequest> request = PictureRequests::Start(url);
+  while (!request->isDone && request->error.empty()) co_await WaitForSeconds{0.1f};
+  if (!request->error.empty() || url == "Null" || request->texture.empty()) co_return;
+  GameObject* panel = Modules::panelHighScoreNow.Get();
+  PictureImage* avatar = panel ? ChildComponent<PictureImage>(*panel, "Avatar") : nullptr;
+  if (!avatar) co_return;
+  Picture picture;
+  picture.size = {static_cast<float>(std::min(request->texture.width, 128)),
+                  static_cast<float>(std::min(request->texture.height, 128))};
+  picture.texture = std::make_shared<Texture>(std::move(request->texture));
+  avatar->sprite = picture;
+}

@@ -1,0 +1,26 @@
+#include "track/TrackSeams.h"
+
+void TrackSeams::ShowMessageBonusRoad(int kind) { lastBonusRoadMessage = kind; }
+
+std::string TrackSeams::PlayHighScoreText() { return "NEW HIGH SCORE!"; }
+
+float TrackSeams::GroundNearRunner() { return 0; }
+
+void TrackSeams::SaveTrackPosition() {}
+
+namespace {
+PictureRequests::Starter& CurrentStarter() {
+  static PictureRequests::Starter starter;
+  return starter;
+}
+}  // namespace
+
+void PictureRequests::SetStarter(Starter starter) { CurrentStarter() = std::move(starter); }
+
+std::shared_ptr<PictureRequest> PictureRequests::Start(const std::string& url) {
+  if (CurrentStarter()) return CurrentStarter()(url);
+  auto failed = std::make_shared<PictureRequest>();
+  failed->isDone = true;
+  failed->error = "web requests are not available";
+  return failed;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Where the track calls into work that lands separately: the run flow's bonus-road message, the
+// language tables, the runner's ground probe, the preference store and web picture requests.
+// Each call keeps its place and its arguments here so that wiring it is a one-line change.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Image.h"
+
+struct TrackSeams {
+  // Modules::ShowMessageBonusRoad(kind) of the run flow; remembers the kind asked for until then.
+  static void ShowMessageBonusRoad(int kind);
+  static inline int lastBonusRoadMessage = -1;
+  // AllLanguages.playHighScore in the current language.
+  static std::string PlayHighScoreText();
+  // HeroController::GetGroundNear: the height of the ground under the runner.
+  static float GroundNearRunner();
+  // SaveIndexTypeTerrain, SaveIndexRunTerrain, SavePointRunTerrain, SavePointHeroTerrain and
+  // SaveCodeRunTerrain of the preference store; until it lands the fields alone are updated.
+  static void SaveTrackPosition();
+};
+
+// A picture download in flight. The web layer fills it from its own thread's result in the frame
+// loop; the track only polls it.
+struct PictureRequest {
+  bool isDone = false;
+  std::string error;
+  Image texture;
+};
+
+struct PictureRequests {
+  using Starter = std::function<std::shared_ptr<PictureRequest>(const std::string& url)>;
+  // Installs the web layer's downloader; without one every request fails at once.
+  static void SetStarter(Starter starter);
+  static std::shared_ptr<PictureRequest> Start(const std::string& url);
+};
