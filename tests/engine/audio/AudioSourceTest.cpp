@@ -1,5 +1,3 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -91,7 +90,8 @@ TEST(AudioDeviceTest, DiskDriverCarriesTheMixToTheDevice) {
   while (start < written.size() && written[start] == 0) ++start;
   start -= start % 2;
   ASSERT_GT(written.size(), start + 2 * 4096);
-  written = std::vector<float>(written.begin() + static_cast<long>(start), written.begin() + static_cast<long>(start + 2 * 4096));
+  written = std::vector<float>(written.begin() + static_cast<long>(start),
+                               written.begin() + static_cast<long>(start + 2 * 4096));
   EXPECT_GT(Strength(written, 44100, 660), 0.2);
   EXPECT_LT(Strength(written, 44100, 440), 0.02);
 }
