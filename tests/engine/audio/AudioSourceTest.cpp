@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,7 +65,8 @@ TEST(AudioSourceTest, PitchAndMuteChangesReachAPlayingSound) {
 
 // The disk driver writes what the device plays to a file: the real callback path, end to end.
 TEST(AudioDeviceTest, DiskDriverCarriesTheMixToTheDevice) {
-  const std::string path = ::testing::TempDir() + "zorvane_mix.raw";
+  const std::string path =
+      ::testing::TempDir() + "zorvane_mix_" + std::to_string(getpid()) + ".raw";
   std::remove(path.c_str());
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
@@ -81,6 +83,10 @@ TEST(AudioDeviceTest, DiskDriverCarriesTheMixToTheDevice) {
   }
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("SDL_DISKAUDIOFILE");
+  struct Cleanup {
+    std::string path;
+    ~Cleanup() { std::remove(path.c_str()); }
+  } cleanup{path};
   std::ifstream file(path, std::ios::binary);
   std::vector<float> written;
   float sample;
