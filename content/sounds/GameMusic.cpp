@@ -62,17 +62,20 @@ Samples Render(const Song& song) {
     }
     const int arp[] = {0, third, 7, 12, 7, third, 0, 7};
     for (int s = 0; s < 16; ++s) {
-      Tone t = Shape(Wave::Triangle, S::Note(c.root + arp[s % 8]), sixteenth * 0.9f, {0.002f, 0.04f, 0.4f, 0.02f}, 0.25f);
+      Tone t = Shape(Wave::Triangle, S::Note(c.root + arp[s % 8]), sixteenth * 0.9f,
+                     {0.002f, 0.04f, 0.4f, 0.02f}, 0.25f);
       S::MixInto(out, S::Render(t), start + sixteenth * s, 1, true);
     }
-    for (int b = 0; b < 4; ++b) S::MixInto(out, b % 2 == 0 ? kick : snare, start + beat * b, 1, true);
+    for (int b = 0; b < 4; ++b)
+      S::MixInto(out, b % 2 == 0 ? kick : snare, start + beat * b, 1, true);
     // The melody pattern spans two bars.
     for (int e = 0; e < 8; ++e) {
       int step = song.melody[(bar % 2) * 8 + e];
       if (step == -99) continue;
       int octave = step < 0 ? -1 : step / 7;
       int degree = ((step % 7) + 7) % 7;
-      float hz = S::Note(-9 + song.melodyOctave * 12 + octave * 12 + majorScale[degree] + (song.bars[0].root + 9));
+      float hz = S::Note(-9 + song.melodyOctave * 12 + octave * 12 + majorScale[degree] +
+                         (song.bars[0].root + 9));
       Tone t = Shape(song.lead, hz, eighth * 0.85f, {0.005f, 0.08f, 0.5f, 0.04f}, 0.35f);
       t.duty = 0.5f;
       t.vibratoHz = 5;
@@ -87,14 +90,34 @@ Samples Render(const Song& song) {
 
 Samples GameMusic::Background() {
   // C, G, A minor, F, twice.
-  Song song{120, {{-9, false}, {-14, false}, {-12, true}, {-16, false}, {-9, false}, {-14, false}, {-12, true}, {-16, false}},
-            {4, -99, 4, 5, 7, -99, 5, 4, 2, -99, 2, 4, 1, -99, -99, -99}, 1, Wave::Square};
+  Song song{120,
+            {{-9, false},
+             {-14, false},
+             {-12, true},
+             {-16, false},
+             {-9, false},
+             {-14, false},
+             {-12, true},
+             {-16, false}},
+            {4, -99, 4, 5, 7, -99, 5, 4, 2, -99, 2, 4, 1, -99, -99, -99},
+            1,
+            Wave::Square};
   return Render(song);
 }
 
 Samples GameMusic::BonusRoad() {
   // D, A, B minor, G, twice, faster and a step higher.
-  Song song{150, {{-7, false}, {-12, false}, {-10, true}, {-14, false}, {-7, false}, {-12, false}, {-10, true}, {-14, false}},
-            {0, 2, 4, 7, 9, 7, 4, 2, 4, 4, 7, -99, 5, 4, 2, -99}, 1, Wave::Triangle};
+  Song song{150,
+            {{-7, false},
+             {-12, false},
+             {-10, true},
+             {-14, false},
+             {-7, false},
+             {-12, false},
+             {-10, true},
+             {-14, false}},
+            {0, 2, 4, 7, 9, 7, 4, 2, 4, 4, 7, -99, 5, 4, 2, -99},
+            1,
+            Wave::Triangle};
   return Render(song);
 }

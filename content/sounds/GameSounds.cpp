@@ -62,22 +62,36 @@ Samples HeroVoice(int hero) {
 
 std::vector<AudioClipPtr> Build() {
   std::vector<AudioClipPtr> clips;
-  auto add = [&](std::string_view name, Samples s, float peak = 0.8f) { clips.push_back(S::MakeClip(name, std::move(s), peak)); };
+  auto add = [&](std::string_view name, Samples s, float peak = 0.8f) {
+    clips.push_back(S::MakeClip(name, std::move(s), peak));
+  };
 
   add("audioButton", S::Render(T(Wave::Square, 880, 880, 0.06f)), 0.6f);
   add("audioTapPlay", Arpeggio({3, 10, 15}, 0.06f, Wave::Square, 0.1f));
-  add("audioOpenBox", Mix({{S::Render(NoiseBurst(0.25f, 0.3f)), 0}, {Arpeggio({3, 7, 10, 15, 19}, 0.07f, Wave::Triangle, 0.25f), 0.1f}}));
-  add("audioSwipeMove", Mix({{S::Render(NoiseBurst(0.12f, 0.15f, {0.02f, 0.03f, 0.6f, 0.06f})), 0}, {S::Render(T(Wave::Sine, 420, 260, 0.12f)), 0}}), 0.5f);
+  add("audioOpenBox", Mix({{S::Render(NoiseBurst(0.25f, 0.3f)), 0},
+                           {Arpeggio({3, 7, 10, 15, 19}, 0.07f, Wave::Triangle, 0.25f), 0.1f}}));
+  add("audioSwipeMove",
+      Mix({{S::Render(NoiseBurst(0.12f, 0.15f, {0.02f, 0.03f, 0.6f, 0.06f})), 0},
+           {S::Render(T(Wave::Sine, 420, 260, 0.12f)), 0}}),
+      0.5f);
   add("audioSwipeUp", S::Render(T(Wave::Sine, 300, 900, 0.18f, Pluck(0.1f, 0.6f, 0.06f))), 0.6f);
   add("audioSwipeDown", S::Render(T(Wave::Sine, 700, 200, 0.18f, Pluck(0.1f, 0.6f, 0.06f))), 0.6f);
-  add("audioUpSkis", Mix({{S::Render(T(Wave::Square, 200, 800, 0.25f)), 0}, {S::Chord({S::Note(3), S::Note(7), S::Note(10)}, T(Wave::Triangle, 1, 1, 0.3f)), 0.2f}}));
-  add("audioCollider", Mix({{S::Render(NoiseBurst(0.15f, 0.08f)), 0}, {S::Render(T(Wave::Sine, 130, 55, 0.18f)), 0}}));
-  add("audioColliderDie", Mix({{S::Render(NoiseBurst(0.6f, 0.12f, Pluck(0.2f, 0.4f, 0.3f))), 0}, {S::Render(T(Wave::Saw, 300, 50, 0.6f, Pluck(0.2f, 0.5f, 0.2f))), 0}}));
+  add("audioUpSkis",
+      Mix({{S::Render(T(Wave::Square, 200, 800, 0.25f)), 0},
+           {S::Chord({S::Note(3), S::Note(7), S::Note(10)}, T(Wave::Triangle, 1, 1, 0.3f)),
+            0.2f}}));
+  add("audioCollider", Mix({{S::Render(NoiseBurst(0.15f, 0.08f)), 0},
+                            {S::Render(T(Wave::Sine, 130, 55, 0.18f)), 0}}));
+  add("audioColliderDie",
+      Mix({{S::Render(NoiseBurst(0.6f, 0.12f, Pluck(0.2f, 0.4f, 0.3f))), 0},
+           {S::Render(T(Wave::Saw, 300, 50, 0.6f, Pluck(0.2f, 0.5f, 0.2f))), 0}}));
   add("audioSurprise", Arpeggio({3, 7, 10, 15}, 0.08f, Wave::Triangle, 0.2f));
   add("audioShowMessage", Arpeggio({10, 15}, 0.1f, Wave::Sine, 0.25f), 0.6f);
   {
     Tone rumble = NoiseBurst(1.0f, 0.05f, {0.05f, 0.2f, 0.8f, 0.3f});
-    add("audioRocket", Mix({{S::Render(rumble), 0}, {S::Render(T(Wave::Saw, 80, 160, 1.0f, {0.05f, 0.2f, 0.6f, 0.3f}, 0.5f)), 0}}));
+    add("audioRocket",
+        Mix({{S::Render(rumble), 0},
+             {S::Render(T(Wave::Saw, 80, 160, 1.0f, {0.05f, 0.2f, 0.6f, 0.3f}, 0.5f)), 0}}));
   }
   {
     Tone wobble = T(Wave::Square, 330, 440, 0.5f, {0.01f, 0.1f, 0.7f, 0.15f});
@@ -92,20 +106,32 @@ std::vector<AudioClipPtr> Build() {
     add("audioTrapoline", S::Render(boing));
   }
   add("audioBrokenGlass", Mix({{S::Render(NoiseBurst(0.4f, 0.9f, Pluck(0.08f, 0.2f, 0.25f))), 0},
-                                {Arpeggio({31, 27, 34, 29}, 0.05f, Wave::Sine, 0.15f), 0.02f}}));
-  add("audioParReborn", Mix({{S::Render(T(Wave::Triangle, 220, 880, 0.8f, {0.1f, 0.2f, 0.7f, 0.3f})), 0},
-                              {S::Chord({S::Note(3), S::Note(7), S::Note(10), S::Note(15)}, T(Wave::Sine, 1, 1, 0.6f)), 0.3f}}));
-  add("audioParColSkis", Mix({{S::Render(NoiseBurst(0.15f, 0.6f)), 0}, {S::Render(T(Wave::Square, 1200, 1600, 0.08f)), 0}}), 0.6f);
-  add("audioBonusText", Mix({{Arpeggio({3, 7, 10}, 0.08f, Wave::Square, 0.12f), 0},
-                             {S::Chord({S::Note(15), S::Note(19), S::Note(22)}, T(Wave::Square, 1, 1, 0.35f)), 0.24f}}));
+                               {Arpeggio({31, 27, 34, 29}, 0.05f, Wave::Sine, 0.15f), 0.02f}}));
+  add("audioParReborn",
+      Mix({{S::Render(T(Wave::Triangle, 220, 880, 0.8f, {0.1f, 0.2f, 0.7f, 0.3f})), 0},
+           {S::Chord({S::Note(3), S::Note(7), S::Note(10), S::Note(15)}, T(Wave::Sine, 1, 1, 0.6f)),
+            0.3f}}));
+  add("audioParColSkis",
+      Mix({{S::Render(NoiseBurst(0.15f, 0.6f)), 0},
+           {S::Render(T(Wave::Square, 1200, 1600, 0.08f)), 0}}),
+      0.6f);
+  add("audioBonusText",
+      Mix({{Arpeggio({3, 7, 10}, 0.08f, Wave::Square, 0.12f), 0},
+           {S::Chord({S::Note(15), S::Note(19), S::Note(22)}, T(Wave::Square, 1, 1, 0.35f)),
+            0.24f}}));
   add("audioEatBonusBox", Arpeggio({10, 15, 19, 22}, 0.05f, Wave::Square, 0.1f));
-  add("audioPoStart", Mix({{S::Render(T(Wave::Square, 988, 988, 0.15f)), 0}, {S::Render(T(Wave::Square, 784, 784, 0.15f)), 0.18f},
-                           {S::Render(T(Wave::Square, 988, 988, 0.25f)), 0.36f}}), 0.6f);
+  add("audioPoStart",
+      Mix({{S::Render(T(Wave::Square, 988, 988, 0.15f)), 0},
+           {S::Render(T(Wave::Square, 784, 784, 0.15f)), 0.18f},
+           {S::Render(T(Wave::Square, 988, 988, 0.25f)), 0.36f}}),
+      0.6f);
   add("audioPoNear", Arpeggio({-9, -5}, 0.12f, Wave::Saw, 0.15f), 0.6f);
   add("audioPoFar", Arpeggio({7, 3}, 0.12f, Wave::Triangle, 0.15f), 0.6f);
   add("audioHorn", S::Chord({311, 370, 466}, T(Wave::Saw, 1, 1, 0.9f, {0.04f, 0.1f, 0.85f, 0.2f})));
-  add("EatCoin", Mix({{S::Render(T(Wave::Square, 988, 988, 0.06f, Pluck(0.02f, 0.8f, 0.01f))), 0},
-                      {S::Render(T(Wave::Square, 1319, 1319, 0.2f, Pluck(0.05f, 0.5f, 0.12f))), 0.055f}}), 0.5f);
+  add("EatCoin",
+      Mix({{S::Render(T(Wave::Square, 988, 988, 0.06f, Pluck(0.02f, 0.8f, 0.01f))), 0},
+           {S::Render(T(Wave::Square, 1319, 1319, 0.2f, Pluck(0.05f, 0.5f, 0.12f))), 0.055f}}),
+      0.5f);
   add("EatItem", Arpeggio({15, 19, 22, 27}, 0.04f, Wave::Triangle, 0.12f));
   {
     Tone alarm = T(Wave::Square, 600, 600, 0.4f, {0.01f, 0.05f, 0.8f, 0.08f});
@@ -133,4 +159,6 @@ AudioClipPtr GameSounds::Get(std::string_view name) {
   return nullptr;
 }
 
-bool GameSounds::IsMusic(std::string_view name) { return name == "audioBackgrond" || name == "audioRoadBonus"; }
+bool GameSounds::IsMusic(std::string_view name) {
+  return name == "audioBackgrond" || name == "audioRoadBonus";
+}

@@ -27,9 +27,13 @@ float NextNoise(uint32_t& state) {
 }
 }  // namespace
 
-float SoundSynth::Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f); }
+float SoundSynth::Note(int semitonesFromA4) {
+  return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f);
+}
 
-Samples SoundSynth::Silence(float seconds) { return Samples(static_cast<size_t>(std::max(0.0f, seconds) * Rate), 0.0f); }
+Samples SoundSynth::Silence(float seconds) {
+  return Samples(static_cast<size_t>(std::max(0.0f, seconds) * Rate), 0.0f);
+}
 
 Samples SoundSynth::Render(const Tone& tone) {
   const int count = static_cast<int>(tone.seconds * Rate);
@@ -48,14 +52,25 @@ Samples SoundSynth::Render(const Tone& tone) {
     float p = static_cast<float>(phase);
     float v = 0;
     switch (tone.wave) {
-      case Wave::Sine: v = std::sin(TwoPi * p); break;
-      case Wave::Square: v = p < tone.duty ? 0.6f : -0.6f; break;
-      case Wave::Triangle: v = 4 * std::fabs(p - 0.5f) - 1; break;
-      case Wave::Saw: v = (2 * p - 1) * 0.7f; break;
-      case Wave::Noise: v = NextNoise(noise); break;
+      case Wave::Sine:
+        v = std::sin(TwoPi * p);
+        break;
+      case Wave::Square:
+        v = p < tone.duty ? 0.6f : -0.6f;
+        break;
+      case Wave::Triangle:
+        v = 4 * std::fabs(p - 0.5f) - 1;
+        break;
+      case Wave::Saw:
+        v = (2 * p - 1) * 0.7f;
+        break;
+      case Wave::Noise:
+        v = NextNoise(noise);
+        break;
     }
     filtered += (v - filtered) * std::clamp(tone.lowpass, 0.001f, 1.0f);
-    out[static_cast<size_t>(i)] = filtered * tone.volume * EnvelopeAt(tone.envelope, t, tone.seconds);
+    out[static_cast<size_t>(i)] =
+        filtered * tone.volume * EnvelopeAt(tone.envelope, t, tone.seconds);
   }
   return out;
 }
@@ -69,7 +84,8 @@ Samples SoundSynth::Chord(const std::vector<float>& hz, Tone shape) {
   return out;
 }
 
-void SoundSynth::MixInto(Samples& dst, const Samples& src, float offsetSeconds, float gain, bool wrap) {
+void SoundSynth::MixInto(Samples& dst, const Samples& src, float offsetSeconds, float gain,
+                         bool wrap) {
   size_t offset = static_cast<size_t>(std::max(0.0f, offsetSeconds) * Rate);
   if (wrap && !dst.empty()) {
     for (size_t i = 0; i < src.size(); ++i) dst[(offset + i) % dst.size()] += src[i] * gain;

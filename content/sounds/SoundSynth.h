@@ -40,7 +40,8 @@ struct SoundSynth {
   static Samples Chord(const std::vector<float>& hz, Tone shape);
   // Adds src into dst at offset seconds, growing dst; with wrap, what passes the end of dst
   // comes in again at its start (seamless loops).
-  static void MixInto(Samples& dst, const Samples& src, float offsetSeconds, float gain = 1, bool wrap = false);
+  static void MixInto(Samples& dst, const Samples& src, float offsetSeconds, float gain = 1,
+                      bool wrap = false);
   static Samples Silence(float seconds);
   // Scales to the given peak (no change for silence).
   static void Normalize(Samples& s, float peak);

@@ -64,7 +64,9 @@ void Animation::Stop() {
   ++serial_;
 }
 
-bool Animation::IsPlaying(std::string_view name) const { return playing_ && playing_->name == name; }
+bool Animation::IsPlaying(std::string_view name) const {
+  return playing_ && playing_->name == name;
+}
 
 void Animation::Step(float deltaTime) {
   if (!playing_) return;
@@ -87,7 +89,9 @@ void Animation::Start() {
   if (playAutomatically && clip) Play();
 }
 
-void Animation::OnEnable() { AnimationSystem::Of(World::Current()).Add(*this); }
+void Animation::OnEnable() {
+  AnimationSystem::Of(World::Current()).Add(*this);
+}
 
 void Animation::OnDisable() {
   if (World::Exists())

@@ -13,8 +13,9 @@ bool AnimationClip::SetCurve(std::string_view path, std::string_view property, i
                  std::to_string(channel));
     return false;
   }
-  auto it = std::find_if(tracks.begin(), tracks.end(),
-                         [&](const AnimationTrack& t) { return t.path == path && t.property == p; });
+  auto it = std::find_if(tracks.begin(), tracks.end(), [&](const AnimationTrack& t) {
+    return t.path == path && t.property == p;
+  });
   if (it == tracks.end()) {
     tracks.push_back({std::string(path), p, {}, 0});
     it = tracks.end() - 1;

@@ -19,7 +19,7 @@ struct AnimationTrack {
   std::string path;  // name of a descendant (depth-first search); empty for the object itself
   const AnimatedProperty* property = nullptr;
   AnimationCurve curves[AnimatedProperty::MaxChannels];  // an empty curve leaves its channel alone
-  unsigned mask = 0;                                      // channels that have a curve
+  unsigned mask = 0;                                     // channels that have a curve
 };
 
 struct AnimationEvent {
@@ -38,7 +38,8 @@ class AnimationClip {
 
   // Sets the curve of one channel of a property on path; false (logged) for an unknown
   // property or channel.
-  bool SetCurve(std::string_view path, std::string_view property, int channel, AnimationCurve curve);
+  bool SetCurve(std::string_view path, std::string_view property, int channel,
+                AnimationCurve curve);
   // Sets all three channels of a vector property from keyed vectors.
   bool SetVectorCurve(std::string_view path, std::string_view property,
                       const std::vector<std::pair<float, Vector3>>& keys,

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys, Interpolation mode) : interpolation(mode) {
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys, Interpolation mode)
+    : interpolation(mode) {
   for (const Keyframe& k : keys) AddKey(k.time, k.value);
 }
 
@@ -10,7 +11,9 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
   return AnimationCurve({{t0, v0}, {t1, v1}});
 }
 
-AnimationCurve AnimationCurve::Constant(float value) { return AnimationCurve({{0, value}}); }
+AnimationCurve AnimationCurve::Constant(float value) {
+  return AnimationCurve({{0, value}});
+}
 
 void AnimationCurve::AddKey(float time, float value) {
   auto it = std::lower_bound(keys_.begin(), keys_.end(), time,

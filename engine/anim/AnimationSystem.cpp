@@ -32,7 +32,9 @@ void AnimationSystem::ComponentFreed(Component& component) {
 
 void AnimationSystem::Compact() {
   if (!dirty_) return;
-  auto drop = [](auto& list) { list.erase(std::remove(list.begin(), list.end(), nullptr), list.end()); };
+  auto drop = [](auto& list) {
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+  };
   drop(animations_);
   drop(animators_);
   drop(particles_);

@@ -9,13 +9,14 @@
 namespace {
 // States that end at once could chain forever; a frame follows at most this many.
 constexpr int MaxStatesPerStep = 8;
-}
+}  // namespace
 
 void Animator::SetController(AnimatorControllerPtr value) {
   controller = std::move(value);
   state_ = -1;
   triggers_.clear();
-  if (isActiveAndEnabled() && controller && !controller->states.empty()) Enter(controller->defaultState, 0);
+  if (isActiveAndEnabled() && controller && !controller->states.empty())
+    Enter(controller->defaultState, 0);
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -56,7 +57,8 @@ float Animator::normalizedTime() const {
 }
 
 const AnimatorState* Animator::current() const {
-  if (!controller || state_ < 0 || state_ >= static_cast<int>(controller->states.size())) return nullptr;
+  if (!controller || state_ < 0 || state_ >= static_cast<int>(controller->states.size()))
+    return nullptr;
   return &controller->states[state_];
 }
 
@@ -71,7 +73,8 @@ void Animator::Enter(int state, float normalizedTime) {
 
 bool Animator::TakeTriggerTransition() {
   if (triggers_.empty()) return false;
-  for (const auto* list : {&controller->anyStateTransitions, &controller->states[state_].transitions})
+  for (const auto* list :
+       {&controller->anyStateTransitions, &controller->states[state_].transitions})
     for (const AnimatorTransition& t : *list) {
       if (t.trigger.empty() || !IsTriggerSet(t.trigger)) continue;
       ResetTrigger(t.trigger);
@@ -85,7 +88,8 @@ void Animator::Step(float deltaTime, float unscaledDeltaTime) {
   if (!current()) return;
   // Keeps the controller alive even if an event swaps it.
   AnimatorControllerPtr hold = controller;
-  float delta = (updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime) * speed;
+  float delta =
+      (updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime) * speed;
   for (int hop = 0; hop < MaxStatesPerStep; ++hop) {
     TakeTriggerTransition();
     const AnimatorState& s = controller->states[state_];

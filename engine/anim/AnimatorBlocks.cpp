@@ -12,7 +12,8 @@ std::shared_ptr<AnimationClip> Copy(const AnimationClipPtr& clip, std::string_vi
 }  // namespace
 
 AnimatorControllerPtr AnimatorBlocks::OpenClose(AnimationClipPtr open, AnimationClipPtr close,
-                                                std::string_view closedEvent, std::string_view openedEvent) {
+                                                std::string_view closedEvent,
+                                                std::string_view openedEvent) {
   auto openClip = Copy(open, "Open");
   auto closeClip = Copy(close, "Close");
   openClip->wrapMode = closeClip->wrapMode = WrapMode::Once;
@@ -30,7 +31,8 @@ AnimatorControllerPtr AnimatorBlocks::OpenClose(AnimationClipPtr open, Animation
   return c;
 }
 
-AnimatorControllerPtr AnimatorBlocks::TriggeredClip(AnimationClipPtr clip, std::string_view trigger) {
+AnimatorControllerPtr AnimatorBlocks::TriggeredClip(AnimationClipPtr clip,
+                                                    std::string_view trigger) {
   auto c = std::make_shared<AnimatorController>();
   c->name = "TriggeredClip";
   c->AddState("Idle");
@@ -51,7 +53,9 @@ AnimationClipPtr AnimatorBlocks::PopIn(float seconds, std::string_view path, flo
   auto clip = std::make_shared<AnimationClip>();
   clip->name = "PopIn";
   clip->SetVectorCurve(path, AnimatedProperties::LocalScale,
-                       {{0, Vector3::zero()}, {seconds * 0.7f, Vector3::one() * overshoot}, {seconds, Vector3::one()}},
+                       {{0, Vector3::zero()},
+                        {seconds * 0.7f, Vector3::one() * overshoot},
+                        {seconds, Vector3::one()}},
                        AnimationCurve::Interpolation::Smooth);
   return clip;
 }
@@ -59,7 +63,8 @@ AnimationClipPtr AnimatorBlocks::PopIn(float seconds, std::string_view path, flo
 AnimationClipPtr AnimatorBlocks::PopOut(float seconds, std::string_view path) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = "PopOut";
-  clip->SetVectorCurve(path, AnimatedProperties::LocalScale, {{0, Vector3::one()}, {seconds, Vector3::zero()}},
+  clip->SetVectorCurve(path, AnimatedProperties::LocalScale,
+                       {{0, Vector3::one()}, {seconds, Vector3::zero()}},
                        AnimationCurve::Interpolation::Smooth);
   return clip;
 }

@@ -20,12 +20,14 @@ struct AnimatorBlocks {
                                          std::string_view openedEvent = {});
   // States "Idle" (default, no motion) and "Play"; trigger leads to Play, which returns to Idle
   // when its clip ends (a loop clip plays until the trigger comes again).
-  static AnimatorControllerPtr TriggeredClip(AnimationClipPtr clip, std::string_view trigger = TriggerPlay);
+  static AnimatorControllerPtr TriggeredClip(AnimationClipPtr clip,
+                                             std::string_view trigger = TriggerPlay);
   // One state playing clip from the start (looping if the clip loops).
   static AnimatorControllerPtr Single(AnimationClipPtr clip);
 
   // A scale pop on the object's (or path's) transform: from 0 past overshoot to 1, and back.
-  static AnimationClipPtr PopIn(float seconds = 0.25f, std::string_view path = {}, float overshoot = 1.1f);
+  static AnimationClipPtr PopIn(float seconds = 0.25f, std::string_view path = {},
+                                float overshoot = 1.1f);
   static AnimationClipPtr PopOut(float seconds = 0.2f, std::string_view path = {});
   // A clip with no curves that lasts seconds and calls method at each of its ends; looping
   // when loop (a countdown step every second).

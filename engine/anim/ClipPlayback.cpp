@@ -8,7 +8,7 @@
 namespace {
 // A loop shorter than a frame wraps several times; past this many it skips ahead.
 constexpr int MaxWrapsPerStep = 16;
-}
+}  // namespace
 
 void ClipPlayback::Rewind() {
   time = 0;
@@ -79,7 +79,8 @@ bool ClipPlayback::Step(float delta, WrapMode mode, Component& owner, const unsi
 
 void ClipPlayback::Bind(GameObject& root) {
   targets_.clear();
-  for (const AnimationTrack& track : clip->tracks) targets_.push_back(FindAnimatedTarget(root, track.path));
+  for (const AnimationTrack& track : clip->tracks)
+    targets_.push_back(FindAnimatedTarget(root, track.path));
   boundClip_ = clip.get();
   bound_ = true;
 }

@@ -17,8 +17,9 @@ class ClipPlayback {
   // Starts over at time 0; an event at 0 fires on the next step.
   void Rewind();
   // Moves time forward by delta (seconds of clip time), writes the pose there onto owner's
-  // object, then fires every event passed, in order, through that object. Returns false when an event changed the player (owner destroyed or
-  // disabled, or serial moved on): the caller must stop touching this playback.
+  // object, then fires every event passed, in order, through that object. Returns false when an
+  // event changed the player (owner destroyed or disabled, or serial moved on): the caller must
+  // stop touching this playback.
   bool Step(float delta, WrapMode mode, Component& owner, const unsigned& serial);
   // Once clips: time reached the end.
   bool ended(WrapMode mode) const { return mode == WrapMode::Once && clip && time >= clip->length; }

@@ -15,7 +15,9 @@ void ParticleSystem::ForEachSystem(bool withChildren, void (ParticleSystem::*op)
   for (ParticleSystem* s : systems) (s->*op)();
 }
 
-void ParticleSystem::Play(bool withChildren) { ForEachSystem(withChildren, &ParticleSystem::DoPlay); }
+void ParticleSystem::Play(bool withChildren) {
+  ForEachSystem(withChildren, &ParticleSystem::DoPlay);
+}
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
   ForEachSystem(withChildren, clear ? &ParticleSystem::DoStopClear : &ParticleSystem::DoStopKeep);
@@ -33,7 +35,9 @@ void ParticleSystem::DoPlay() {
   playing_ = emitting_ = true;
 }
 
-void ParticleSystem::DoStopKeep() { playing_ = emitting_ = false; }
+void ParticleSystem::DoStopKeep() {
+  playing_ = emitting_ = false;
+}
 
 void ParticleSystem::DoStopClear() {
   DoStopKeep();
@@ -47,8 +51,9 @@ ParticleSystem* ParticleSystem::FirstNotPlaying(const std::vector<ParticleSystem
 }
 
 float ParticleSystem::NextRandom() {
-  if (rng_ == 0) rng_ = (static_cast<uint64_t>(randomSeed) << 32) ^ 0x9E3779B97F4A7C15ull ^
-                        static_cast<uint64_t>(GetInstanceID());
+  if (rng_ == 0)
+    rng_ = (static_cast<uint64_t>(randomSeed) << 32) ^ 0x9E3779B97F4A7C15ull ^
+           static_cast<uint64_t>(GetInstanceID());
   // xorshift64*: cheap and good enough for effects, and apart from the game's seeded draws.
   rng_ ^= rng_ >> 12;
   rng_ ^= rng_ << 25;
@@ -70,7 +75,8 @@ void ParticleSystem::EmitSome(int count, const Matrix4x4& toWorld, const Quatern
     Vector3 direction{sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
     Vector3 offset{};
     if (shapeRadius > 0)
-      offset = Vector3{NextRandom() - 0.5f, NextRandom() - 0.5f, NextRandom() - 0.5f} * (2 * shapeRadius);
+      offset = Vector3{NextRandom() - 0.5f, NextRandom() - 0.5f, NextRandom() - 0.5f} *
+               (2 * shapeRadius);
     Particle p;
     p.lifetime = startLifetime > 0 ? startLifetime : 0.001f;
     p.color = startColor;
@@ -83,7 +89,8 @@ void ParticleSystem::EmitSome(int count, const Matrix4x4& toWorld, const Quatern
       p.velocity = direction * startSpeed;
     }
     p.size = startSize * (sizeOverLifetime.empty() ? 1 : sizeOverLifetime.Evaluate(0));
-    p.position = simulationSpace == ParticleSpace::Local ? toWorld.MultiplyPoint(p.simulated) : p.simulated;
+    p.position =
+        simulationSpace == ParticleSpace::Local ? toWorld.MultiplyPoint(p.simulated) : p.simulated;
     particles_.push_back(p);
   }
 }
@@ -110,9 +117,11 @@ void ParticleSystem::Simulate(float deltaTime) {
     p.simulated += p.velocity * deltaTime;
     float t = p.age / p.lifetime;
     p.color = {startColor.r * (1 + (endColor.r - 1) * t), startColor.g * (1 + (endColor.g - 1) * t),
-               startColor.b * (1 + (endColor.b - 1) * t), startColor.a * (1 + (endColor.a - 1) * t)};
+               startColor.b * (1 + (endColor.b - 1) * t),
+               startColor.a * (1 + (endColor.a - 1) * t)};
     p.size = startSize * (sized ? sizeOverLifetime.Evaluate(t) : 1);
-    p.position = simulationSpace == ParticleSpace::Local ? toWorld.MultiplyPoint(p.simulated) : p.simulated;
+    p.position =
+        simulationSpace == ParticleSpace::Local ? toWorld.MultiplyPoint(p.simulated) : p.simulated;
     ++i;
   }
   if (emitting_) {
@@ -120,9 +129,12 @@ void ParticleSystem::Simulate(float deltaTime) {
     float to = time_ + deltaTime;
     float emitUntil = loop ? to : std::min(to, duration);
     // Counted from the start of the cycle, so rounding does not pile up frame after frame.
-    auto emittedBy = [&](float t) { return static_cast<int>(std::floor(rateOverTime * t + 1e-3f)); };
+    auto emittedBy = [&](float t) {
+      return static_cast<int>(std::floor(rateOverTime * t + 1e-3f));
+    };
     int count = std::max(0, emittedBy(std::max(emitUntil, from)) - emittedBy(from));
-    if (loop && duration > 0 && to >= duration) count = emittedBy(duration) - emittedBy(from) + emittedBy(to - duration);
+    if (loop && duration > 0 && to >= duration)
+      count = emittedBy(duration) - emittedBy(from) + emittedBy(to - duration);
     // Each burst once per cycle: when a step reaches or passes its time.
     bool wraps = loop && duration > 0 && to >= duration;
     for (const ParticleBurst& b : bursts) {

@@ -16,8 +16,8 @@ struct Particle {
   float size = 1;
   Color color;
   // Simulation state.
-  Vector3 velocity;  // world units per second, in the simulation space
-  Vector3 simulated; // position in the simulation space
+  Vector3 velocity;   // world units per second, in the simulation space
+  Vector3 simulated;  // position in the simulation space
   float age = 0;
   float lifetime = 1;
 };
@@ -38,10 +38,10 @@ class ParticleSystem : public Component {
   float startSpeed = 5;
   float startSize = 1;
   Color startColor = Color::white();
-  float gravity = 0;         // units per second squared, pulling down world y
-  float coneAngle = 25;      // degrees around the up axis; 180 emits in every direction
-  float shapeRadius = 0;     // particles are born inside this sphere
-  float rateOverTime = 10;   // particles per second while emitting
+  float gravity = 0;        // units per second squared, pulling down world y
+  float coneAngle = 25;     // degrees around the up axis; 180 emits in every direction
+  float shapeRadius = 0;    // particles are born inside this sphere
+  float rateOverTime = 10;  // particles per second while emitting
   std::vector<ParticleBurst> bursts;
   int maxParticles = 100;
   ParticleSpace simulationSpace = ParticleSpace::Local;

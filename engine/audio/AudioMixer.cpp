@@ -49,7 +49,9 @@ void AudioMixer::StopAll() {
   for (Voice& v : voices_) v.active = false;
 }
 
-bool AudioMixer::IsPlaying(VoiceId voice) const { return Find(voice) != nullptr; }
+bool AudioMixer::IsPlaying(VoiceId voice) const {
+  return Find(voice) != nullptr;
+}
 
 void AudioMixer::SetParameters(VoiceId voice, float volume, float pitch, bool loop) {
   if (Voice* v = Find(voice)) {
@@ -60,7 +62,8 @@ void AudioMixer::SetParameters(VoiceId voice, float volume, float pitch, bool lo
 }
 
 int AudioMixer::activeVoices() const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
 }
 
 void AudioMixer::ReleaseFinished() {

@@ -25,7 +25,9 @@ AudioSystem& AudioSystem::Of(World& world) {
   return world.AddSystem<AudioSystem>();
 }
 
-AudioSystem::~AudioSystem() { CloseDevice(); }
+AudioSystem::~AudioSystem() {
+  CloseDevice();
+}
 
 bool AudioSystem::OpenDevice(int rate, int bufferFrames) {
   if (device_) return true;
@@ -40,7 +42,8 @@ bool AudioSystem::OpenDevice(int rate, int bufferFrames) {
   want.samples = static_cast<Uint16>(bufferFrames);
   want.callback = &AudioSystem::Callback;
   want.userdata = this;
-  SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  SDL_AudioDeviceID id =
+      SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (id == 0) {
     Log::Warning(std::string("no audio device: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -48,7 +51,8 @@ bool AudioSystem::OpenDevice(int rate, int bufferFrames) {
   }
   mixer_.SetOutputRate(have.freq);
   device_ = id;
-  Log::Info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " at " + std::to_string(have.freq) + " Hz");
+  Log::Info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " at " +
+            std::to_string(have.freq) + " Hz");
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -92,7 +96,8 @@ void AudioSystem::SetMasterVolume(float volume) {
 }
 
 void AudioSystem::Track(AudioSource& source) {
-  if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
+  if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end())
+    sources_.push_back(&source);
 }
 
 void AudioSystem::Untrack(AudioSource& source) {

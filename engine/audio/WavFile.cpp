@@ -37,7 +37,8 @@ bool WriteWav(const std::string& path, const AudioClip& clip) {
   Put16(f, 16);
   f.write("data", 4);
   Put32(f, dataBytes);
-  for (float s : clip.samples) Put16(f, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767)));
+  for (float s : clip.samples)
+    Put16(f, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767)));
   if (!f) Log::Warning("writing " + path + " failed");
   return static_cast<bool>(f);
 }

@@ -28,11 +28,13 @@ void MixSixteenVoicesOneSecond(benchmark::State& state) {
   std::vector<float> out(2 * buffer);
   long long before = AllocationCount();
   for (auto _ : state) {
-    for (int done = 0; done < rate; done += buffer) mixer.Mix(out.data(), std::min(buffer, rate - done));
+    for (int done = 0; done < rate; done += buffer)
+      mixer.Mix(out.data(), std::min(buffer, rate - done));
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["voices"] = mixer.activeVoices();
-  state.counters["allocs/s"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/s"] =
+      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(MixSixteenVoicesOneSecond)->Unit(benchmark::kMillisecond);
 

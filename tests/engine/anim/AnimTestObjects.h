@@ -39,11 +39,12 @@ class Receiver : public Component {
 };
 
 // Moves path's local x from 0 to `to` over length seconds.
-inline std::shared_ptr<AnimationClip> SlideClip(const std::string& name, std::string_view path, float length,
-                                                float to, WrapMode mode) {
+inline std::shared_ptr<AnimationClip> SlideClip(const std::string& name, std::string_view path,
+                                                float length, float to, WrapMode mode) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = name;
   clip->wrapMode = mode;
-  clip->SetCurve(path, AnimatedProperties::LocalPosition, 0, AnimationCurve::Linear(0, 0, length, to));
+  clip->SetCurve(path, AnimatedProperties::LocalPosition, 0,
+                 AnimationCurve::Linear(0, 0, length, to));
   return clip;
 }

@@ -1,7 +1,6 @@
-#include "engine/anim/Animation.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "tests/engine/anim/AnimTestObjects.h"
 
@@ -10,7 +9,8 @@ namespace {
 struct ClipPlayerTest : ::testing::Test {
   World world;
   GameObject* hero = GameObject::Create("Hero");
-  GameObject* bone = GameObject::Create("Bone", GameObject::Create("Hips", hero->transform)->transform);
+  GameObject* bone =
+      GameObject::Create("Bone", GameObject::Create("Hips", hero->transform)->transform);
   Animation* player = hero->AddComponent<Animation>();
   Receiver* receiver = hero->AddComponent<Receiver>();
 
@@ -98,11 +98,13 @@ TEST_P(ClipEventTest, EventsFireOnceEachTimeTheirTimeIsPassed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ClipEventTest,
-                         ::testing::Values(EventCase{0.05f, WrapMode::Once, 40, 1, 1, 1},  // lands on some, passes others
-                                           EventCase{0.3f, WrapMode::Once, 10, 1, 1, 1},   // steps over 0.45
-                                           EventCase{2.0f, WrapMode::Once, 3, 1, 1, 1},    // one frame crosses the whole clip
-                                           EventCase{0.3f, WrapMode::Loop, 8, 3, 2, 2}));  // 2.4 s of a 1 s loop
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ClipEventTest,
+    ::testing::Values(
+        EventCase{0.05f, WrapMode::Once, 40, 1, 1, 1},  // lands on some, passes others
+        EventCase{0.3f, WrapMode::Once, 10, 1, 1, 1},   // steps over 0.45
+        EventCase{2.0f, WrapMode::Once, 3, 1, 1, 1},    // one frame crosses the whole clip
+        EventCase{0.3f, WrapMode::Loop, 8, 3, 2, 2}));  // 2.4 s of a 1 s loop
 
 TEST_F(ClipPlayerTest, AnEventThatDeactivatesTheObjectStopsTheRestOfTheStep) {
   auto clip = SlideClip("Die", "Bone", 1.0f, 1.0f, WrapMode::Once);
@@ -141,14 +143,16 @@ class Fader : public Component {
 };
 
 TEST_F(ClipPlayerTest, RegisteredPropertiesAreAnimatedLikeBuiltInOnes) {
-  AnimatedProperty::Register({"test.alpha", 1, [](GameObject& target, const float* values, unsigned) {
-                                if (auto* f = target.GetComponent<Fader>()) f->alpha = values[0];
-                              }});
+  AnimatedProperty::Register(
+      {"test.alpha", 1, [](GameObject& target, const float* values, unsigned) {
+         if (auto* f = target.GetComponent<Fader>()) f->alpha = values[0];
+       }});
   auto* fader = bone->AddComponent<Fader>();
   auto clip = std::make_shared<AnimationClip>();
   clip->name = "FadeOut";
   ASSERT_TRUE(clip->SetCurve("Bone", "test.alpha", 0, AnimationCurve::Linear(0, 1, 1, 0)));
-  EXPECT_FALSE(clip->SetCurve("Bone", "test.alpha", 1, AnimationCurve::Constant(0))) << "it has one channel";
+  EXPECT_FALSE(clip->SetCurve("Bone", "test.alpha", 1, AnimationCurve::Constant(0)))
+      << "it has one channel";
   EXPECT_FALSE(clip->SetCurve("Bone", "noSuchProperty", 0, AnimationCurve::Constant(0)));
   player->AddClip(clip);
   player->Play("FadeOut");

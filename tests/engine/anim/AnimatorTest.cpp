@@ -1,7 +1,6 @@
-#include "engine/anim/Animator.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorBlocks.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -17,7 +16,8 @@ struct AnimatorTest : ::testing::Test {
 
   void SetUp() override {
     animator = dialog->AddComponent<Animator>();
-    animator->SetController(AnimatorBlocks::OpenClose(AnimatorBlocks::PopIn(0.25f), AnimatorBlocks::PopOut(0.2f)));
+    animator->SetController(
+        AnimatorBlocks::OpenClose(AnimatorBlocks::PopIn(0.25f), AnimatorBlocks::PopOut(0.2f)));
   }
   void Frames(int n, float seconds = 0.05f) {
     for (int i = 0; i < n; ++i) world.Frame(seconds);
@@ -67,7 +67,8 @@ TEST_F(AnimatorTest, ResetTriggerCancelsAPendingTransitionAndPlayJumpsToAState) 
 TEST_F(AnimatorTest, UnscaledAnimatorRunsWhileTheGameIsPausedAndAScaledOneWaits) {
   GameObject* other = GameObject::Create("Other");
   Animator* scaled = other->AddComponent<Animator>();
-  scaled->SetController(AnimatorBlocks::OpenClose(AnimatorBlocks::PopIn(0.25f), AnimatorBlocks::PopOut(0.2f)));
+  scaled->SetController(
+      AnimatorBlocks::OpenClose(AnimatorBlocks::PopIn(0.25f), AnimatorBlocks::PopOut(0.2f)));
   animator->updateMode = AnimatorUpdateMode::UnscaledTime;
   Time::timeScale = 0;
   animator->SetTrigger("TriOpen");
@@ -103,7 +104,8 @@ class Countdown : public Component {
     }
   }
   const MethodTable& Methods() const override {
-    static const MethodTable table = MethodTable().Add<&Countdown::UpdateValueCount>("UpdateValueCount");
+    static const MethodTable table =
+        MethodTable().Add<&Countdown::UpdateValueCount>("UpdateValueCount");
     return table;
   }
 };
@@ -115,7 +117,8 @@ TEST(AnimatorCountdownTest, TicksInUnscaledTimeAndMayDestroyItsOwnObject) {
   Countdown* countdown = counter->AddComponent<Countdown>();
   Animator* animator = counter->AddComponent<Animator>();
   animator->updateMode = AnimatorUpdateMode::UnscaledTime;
-  animator->SetController(AnimatorBlocks::Single(AnimatorBlocks::Ticker(1.0f, "UpdateValueCount", true)));
+  animator->SetController(
+      AnimatorBlocks::Single(AnimatorBlocks::Ticker(1.0f, "UpdateValueCount", true)));
   Ref<GameObject> alive(counter);
   for (int i = 0; i < 25; ++i) world.Frame(0.1f);  // 2.5 s: two ticks
   ASSERT_TRUE(alive);

@@ -1,7 +1,6 @@
-#include "engine/anim/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/World.h"
 
 namespace {

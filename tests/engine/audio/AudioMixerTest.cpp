@@ -1,7 +1,6 @@
-#include "engine/audio/AudioMixer.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioMixer.h"
 #include "tests/engine/audio/ToneAnalysis.h"
 
 namespace {
@@ -35,7 +34,8 @@ TEST_P(MixerPitchTest, PitchResamplesTheTone) {
 
 INSTANTIATE_TEST_SUITE_P(Pitches, MixerPitchTest,
                          ::testing::Values(PitchCase{1.5f, Rate, 660}, PitchCase{1.0f, Rate, 440},
-                                           PitchCase{1.0f, 22050, 440},  // a clip at half the output rate
+                                           PitchCase{1.0f, 22050,
+                                                     440},  // a clip at half the output rate
                                            PitchCase{0.5f, Rate, 220}));
 
 TEST(AudioMixerTest, OneShotEndsAfterItsLengthOverPitchAndALoopCarriesOn) {
@@ -58,7 +58,8 @@ TEST(AudioMixerTest, SeventeenthSoundCutsTheOldestOneShotAndSparesLoopedMusic) {
   AudioMixer mixer(Rate);
   VoiceId music = mixer.Play(SineClip(110, 1.0f), 1, 1, true);
   std::vector<VoiceId> shots;
-  for (int i = 0; i < AudioMixer::MaxVoices - 1; ++i) shots.push_back(mixer.Play(SineClip(440, 1.0f), 1, 1, false));
+  for (int i = 0; i < AudioMixer::MaxVoices - 1; ++i)
+    shots.push_back(mixer.Play(SineClip(440, 1.0f), 1, 1, false));
   EXPECT_EQ(mixer.activeVoices(), AudioMixer::MaxVoices);
   VoiceId newest = mixer.Play(SineClip(880, 1.0f), 1, 1, false);
   ASSERT_NE(newest, 0u);
@@ -86,7 +87,8 @@ TEST(AudioMixerTest, VolumesAddAndTheSumIsClipped) {
   EXPECT_EQ(three[0], 1.0f);
   EXPECT_EQ(three[1], 1.0f);
   EXPECT_EQ(mixer.Play(nullptr, 1, 1, false), 0u);
-  EXPECT_EQ(mixer.Play(std::make_shared<AudioClip>(), 1, 1, false), 0u) << "an empty clip takes no voice";
+  EXPECT_EQ(mixer.Play(std::make_shared<AudioClip>(), 1, 1, false), 0u)
+      << "an empty clip takes no voice";
 }
 
 }  // namespace

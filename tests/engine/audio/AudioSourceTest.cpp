@@ -1,12 +1,12 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -65,7 +65,8 @@ TEST(AudioSourceTest, PitchAndMuteChangesReachAPlayingSound) {
 
 // The disk driver writes what the device plays to a file: the real callback path, end to end.
 TEST(AudioDeviceTest, DiskDriverCarriesTheMixToTheDevice) {
-  const std::string path = ::testing::TempDir() + "zorvane_mix.raw";
+  const std::string path =
+      ::testing::TempDir() + "zorvane_mix_" + std::to_string(getpid()) + ".raw";
   std::remove(path.c_str());
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
@@ -82,6 +83,10 @@ TEST(AudioDeviceTest, DiskDriverCarriesTheMixToTheDevice) {
   }
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("SDL_DISKAUDIOFILE");
+  struct Cleanup {
+    std::string path;
+    ~Cleanup() { std::remove(path.c_str()); }
+  } cleanup{path};
   std::ifstream file(path, std::ios::binary);
   std::vector<float> written;
   float sample;
@@ -91,7 +96,8 @@ TEST(AudioDeviceTest, DiskDriverCarriesTheMixToTheDevice) {
   while (start < written.size() && written[start] == 0) ++start;
   start -= start % 2;
   ASSERT_GT(written.size(), start + 2 * 4096);
-  written = std::vector<float>(written.begin() + static_cast<long>(start), written.begin() + static_cast<long>(start + 2 * 4096));
+  written = std::vector<float>(written.begin() + static_cast<long>(start),
+                               written.begin() + static_cast<long>(start + 2 * 4096));
   EXPECT_GT(Strength(written, 44100, 660), 0.2);
   EXPECT_LT(Strength(written, 44100, 440), 0.02);
 }

@@ -1,20 +1,21 @@
-#include "content/sounds/GameSounds.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "content/sounds/GameSounds.h"
 #include "content/sounds/SoundSynth.h"
 
 namespace {
 
 TEST(GameSoundsTest, EverySoundTheGameNamesIsBuiltAudibleAndWithinRange) {
-  const char* names[] = {"audioBackgrond", "audioRoadBonus", "audioButton", "audioTapPlay", "audioOpenBox",
-                         "audioSwipeMove", "audioSwipeUp", "audioSwipeDown", "audioUpSkis", "audioCollider",
-                         "audioColliderDie", "audioSurprise", "audioShowMessage", "audioRocket", "audioCable",
-                         "audioTrapoline", "audioBrokenGlass", "audioParReborn", "audioParColSkis", "audioBonusText",
-                         "audioEatBonusBox", "audioPoStart", "audioPoNear", "audioPoFar", "audioHorn", "EatCoin",
-                         "EatItem", "audioViewEnemy", "audioHero0", "audioHero6"};
+  const char* names[] = {"audioBackgrond",   "audioRoadBonus", "audioButton",      "audioTapPlay",
+                         "audioOpenBox",     "audioSwipeMove", "audioSwipeUp",     "audioSwipeDown",
+                         "audioUpSkis",      "audioCollider",  "audioColliderDie", "audioSurprise",
+                         "audioShowMessage", "audioRocket",    "audioCable",       "audioTrapoline",
+                         "audioBrokenGlass", "audioParReborn", "audioParColSkis",  "audioBonusText",
+                         "audioEatBonusBox", "audioPoStart",   "audioPoNear",      "audioPoFar",
+                         "audioHorn",        "EatCoin",        "EatItem",          "audioViewEnemy",
+                         "audioHero0",       "audioHero6"};
   for (const char* name : names) {
     AudioClipPtr clip = GameSounds::Get(name);
     ASSERT_TRUE(clip) << name;
