@@ -260,6 +260,8 @@ class Modules : public Component {
   static void SetLayer(GameObject* object, std::string_view layerName, bool includeChildren);
   // Shows a full-screen advert on every timeShowInterstitial-th call.
   static void CheckShowAds();
+  // Settles a run that ended for good: coins and the best score.
+  static void HandleGameOver();
   // Applies valueSensitivity to the main page's swipe thresholds.
   static void UpdateValueSensitivity();
   static bool CheckReceivedFB();
