@@ -244,3 +244,29 @@ TEST_F(WebRequestTest, ARoutineWaitsForARequestWhileFramesRun) {
   EXPECT_EQ(poster->answer, "Done");
   EXPECT_GT(frames, 1) << "the post did not block the frame";
 }
+
+namespace {
+// Game code inside a system's phase (a trigger callback during the physics step) starts a request.
+class StartsARequest : public WorldSystem {
+ public:
+  std::string url;
+  WebRequestPtr request;
+  void PhysicsStep(float) override {
+    if (!request) request = WebRequest::GetText(url);
+  }
+};
+}  // namespace
+
+TEST_F(WebRequestTest, ARequestStartedInsideASystemPhaseCompletes) {
+  World world;
+  auto& starter = world.AddSystem<StartsARequest>();
+  world.AddSystem<WorldSystem>();  // a system after it in the same phase
+  starter.url = server_.Url("/missing");
+  auto until = std::chrono::steady_clock::now() + 5s;
+  while (!(starter.request && starter.request->isDone()) && std::chrono::steady_clock::now() < until) {
+    world.Frame(1.0f / 30);
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(starter.request);
+  EXPECT_EQ(starter.request->error(), "HTTP 404");
+}
