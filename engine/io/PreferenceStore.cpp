@@ -28,6 +28,15 @@ std::string ErrorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memo
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
   if (Open() && Load()) return;
   if (path_ == ":memory:") return;
+  int code = db_ ? sqlite3_errcode(db_) & 0xFF : SQLITE_NOMEM;
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM) {
+    // Another process holds the file (or memory ran out): the file itself is fine, so leave it.
+    Log::Error("preference store " + path_ + " cannot be opened now (" + ErrorOf(db_) +
+               "); values last only until the game ends");
+    Close();
+    values_.clear();
+    return;
+  }
   Log::Warning("preference store " + path_ + " is damaged or unreadable (" + ErrorOf(db_) +
                "); moving it aside and starting from defaults");
   Close();
@@ -157,7 +166,7 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Flush() {
   if (!pendingChanges()) return true;
-  if (!db_) return false;
+  if (!db_) return false;  // the store could not be opened; that was logged then
   if (!WriteChanges()) {
     Log::Error("preference store " + path_ + ": flush failed (" + ErrorOf(db_) + "); will retry on the next flush");
     Execute("ROLLBACK");

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/app/CommandLine.h"
 #include "engine/io/PreferenceStore.h"
@@ -224,6 +225,31 @@ TEST(PreferenceStore, ADamagedFileIsMovedAsideAndDefaultsAreUsed) {
     ASSERT_TRUE(store.Flush());
     EXPECT_EQ(PreferenceStore(path).GetString("fresh"), "yes");
   }
+}
+
+TEST(PreferenceStore, AFileHeldByAnotherProcessIsLeftInPlace) {
+  TempDir dir;
+  const std::string path = dir.File("p.db");
+  {
+    PreferenceStore store(path);
+    store.SetString("SaveCoin", "120");
+    ASSERT_TRUE(store.Flush());
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM preferences", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  {
+    LogRecorder log;
+    PreferenceStore blocked(path);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(blocked.GetString("SaveCoin", "default"), "default");
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  for (const std::string& name : StoreFiles(dir)) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+  EXPECT_EQ(PreferenceStore(path).GetString("SaveCoin"), "120");
 }
 
 TEST(PreferenceStore, TheGamesStoreLivesInTheDataDirectory) {
