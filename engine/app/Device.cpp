@@ -37,7 +37,7 @@ std::string ToAlphabet(const unsigned char* bytes, size_t count) {
 }
 
 std::string ReadMachineId() {
-  for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+  for (const std::string& path : Device::machineIdFiles) {
     std::ifstream in(path);
     std::string id;
     if (in >> id && id.size() >= 16) return id;
@@ -134,11 +134,8 @@ std::string Device::DeriveIdentifier(std::string_view machineId) {
 std::string Device::UniqueIdentifier() {
   if (!uniqueIdentifierOverride.empty()) return uniqueIdentifierOverride;
   if (const char* given = std::getenv("ZORVANE_DEVICE_ID"); given && *given) return given;
-  static const std::string identifier = [] {
-    std::string machineId = ReadMachineId();
-    return machineId.empty() ? StoredIdentifier() : DeriveIdentifier(machineId);
-  }();
-  return identifier;
+  std::string machineId = ReadMachineId();
+  return machineId.empty() ? StoredIdentifier() : DeriveIdentifier(machineId);
 }
 
 std::string Device::LanguageFromLocale(std::string_view locale) {

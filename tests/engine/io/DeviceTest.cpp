@@ -49,6 +49,28 @@ TEST(Device, IdentifierIsStableHashedAndMadeOfTableCharacters) {
   Device::uniqueIdentifierOverride.clear();
 }
 
+TEST(Device, WithoutAMachineIdAnIdentifierIsKeptInTheDataDirectory) {
+  TempDir one, two;
+  const auto savedFiles = Device::machineIdFiles;
+  Device::machineIdFiles = {one.File("no-machine-id")};
+  CommandLine options;
+  options.dataDir = one.File("data");
+  CommandLine::SetCurrent(options);
+  std::string id = Device::UniqueIdentifier();
+  EXPECT_EQ(id.size(), 20u);
+  EXPECT_TRUE(FromCipherTable(id));
+  EXPECT_EQ(Device::UniqueIdentifier(), id) << "stable across calls (and launches: it is in a file)";
+  std::ifstream kept(one.File("data/device-id"));
+  std::string stored;
+  kept >> stored;
+  EXPECT_EQ(stored, id);
+  options.dataDir = two.File("data");
+  CommandLine::SetCurrent(options);
+  EXPECT_NE(Device::UniqueIdentifier(), id);
+  CommandLine::SetCurrent(CommandLine{});
+  Device::machineIdFiles = savedFiles;
+}
+
 TEST(Device, LanguageComesFromTheLocale) {
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"de_DE.UTF-8", "German"},
