@@ -16,6 +16,9 @@ bool SpeaksHttp(const std::string& url) {
   return (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0;
 }
 
+// The address without its query, which may carry a position or a key that has no place in a log.
+std::string ForLog(const std::string& url) { return url.substr(0, std::min(url.find('?'), size_t{200})); }
+
 long Milliseconds(float seconds) { return std::max(1L, static_cast<long>(seconds * 1000.0f)); }
 }  // namespace
 
@@ -89,7 +92,7 @@ size_t WebRequest::Receive(char* data, size_t size, size_t count, void* self) {
 void WebRequest::Fail(std::string why) {
   error_ = std::move(why);
   done_ = true;
-  Log::Warning("web request " + url_ + ": " + error_);
+  Log::Warning("web request " + ForLog(url_) + ": " + error_);
 }
 
 void WebRequest::Finish(int curlResult) {
