@@ -55,6 +55,7 @@ int RunApplication(int argc, char** argv, const AppHooks& hooks) {
   if (!options.scriptFile.empty() && !Script::Load(options.scriptFile, script, error))
     return Fail(options.scriptFile + ": " + error, 2);
   if (options.seed) Random::InitState(*options.seed);
+  CommandLine::SetCurrent(options);
 
   quitRequested = false;
   Input::Reset();

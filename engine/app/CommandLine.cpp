@@ -19,6 +19,16 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }
 }  // namespace
 
+namespace {
+CommandLine& CurrentOptions() {
+  static CommandLine options;
+  return options;
+}
+}  // namespace
+
+const CommandLine& CommandLine::Current() { return CurrentOptions(); }
+void CommandLine::SetCurrent(const CommandLine& options) { CurrentOptions() = options; }
+
 bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

@@ -23,4 +23,9 @@ struct CommandLine {
   // Fills the options; on a bad or unknown option returns false with a message in error.
   static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
   static std::string Usage();
+
+  // The options of the running game (set by RunApplication; all defaults before that), so
+  // services such as the preference store can find --data-dir without being handed it.
+  static const CommandLine& Current();
+  static void SetCurrent(const CommandLine& options);
 };

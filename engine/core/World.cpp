@@ -61,7 +61,7 @@ void World::Frame(float frameSeconds) {
   Time::time = static_cast<float>(time_);
   ++Time::frameCount;
 
-  for (auto& s : systems_) s->BeginFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
 
   accumulator_ += scaled;
   const double step = Time::fixedDeltaTime;
@@ -73,7 +73,7 @@ void World::Frame(float frameSeconds) {
     Time::time = Time::fixedTime = static_cast<float>(fixedTime_);
     RunPendingStarts();
     RunPhase(&Component::FixedUpdate);
-    for (auto& s : systems_) s->PhysicsStep(static_cast<float>(step));
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(static_cast<float>(step));
   }
   Time::inFixedTimeStep = false;
   Time::deltaTime = scaled;
@@ -83,10 +83,10 @@ void World::Frame(float frameSeconds) {
   RunPhase(&Component::Update);
   scheduler_.Fire(time_);
   RunRoutines();
-  for (auto& s : systems_) s->Animate(scaled, frameSeconds);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(scaled, frameSeconds);
   RunPendingStarts();
   RunPhase(&Component::LateUpdate);
-  for (auto& s : systems_) s->Render();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
 
   RunTimedDestroys();
   FreeDestroyed();
@@ -328,7 +328,7 @@ void World::FinalizeComponent(Component& c) {
     c.OnDisable();
   }
   if (c.awoken_) c.OnDestroy();
-  for (auto& s : systems_) s->ComponentFreed(c);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ComponentFreed(c);
   components_[c.sceneIndex_] = nullptr;
   componentsDirty_ = true;
 }

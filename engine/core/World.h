@@ -50,6 +50,7 @@ class World {
   void Frame(float frameSeconds);
 
   // The world owns its systems and frees them after every object, in reverse order of adding.
+  // A system may be added from inside a phase (by code a system calls back); it joins at once.
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);

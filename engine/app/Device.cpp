@@ -1,0 +1,191 @@
+#include "engine/app/Device.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/DataDirectory.h"
+#include "engine/app/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+
+extern char** environ;
+
+namespace {
+// Letters and digits only, so the identifier fits any character table the game uses.
+constexpr std::string_view kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr size_t kIdentifierLength = 20;
+// Makes our identifier differ from what any other application derives from the same machine.
+constexpr std::string_view kApplicationSalt = "zorvane runner device identifier 1";
+
+std::string ToAlphabet(const unsigned char* bytes, size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count && text.size() < kIdentifierLength; ++i) text += kAlphabet[bytes[i] % kAlphabet.size()];
+  return text;
+}
+
+std::string ReadMachineId() {
+  for (const std::string& path : Device::machineIdFiles) {
+    std::ifstream in(path);
+    std::string id;
+    if (in >> id && id.size() >= 16) return id;
+  }
+  return {};
+}
+
+std::string RandomIdentifier() {
+  unsigned char bytes[kIdentifierLength] = {};
+  std::FILE* random = std::fopen("/dev/urandom", "rb");
+  if (random) {
+    if (std::fread(bytes, 1, sizeof bytes, random) != sizeof bytes) Log::Warning("device: short read of /dev/urandom");
+    std::fclose(random);
+  }
+  return ToAlphabet(bytes, sizeof bytes);
+}
+
+// The identifier of a machine without a machine id, kept next to the saved progress.
+std::string StoredIdentifier() {
+  std::string directory = DataDirectory::Path(), error;
+  std::string path = directory + "/device-id";
+  {
+    std::ifstream in(path);
+    std::string id;
+    if (in >> id && id.size() == kIdentifierLength &&
+        id.find_first_not_of(kAlphabet) == std::string::npos)
+      return id;
+  }
+  std::string id = RandomIdentifier();
+  std::string temporary = path + ".tmp";
+  bool kept = DataDirectory::Ensure(directory, error);
+  if (kept) {
+    std::ofstream out(temporary, std::ios::trunc);
+    kept = static_cast<bool>(out << id << '\n');
+  }
+  if (!kept || std::rename(temporary.c_str(), path.c_str()) != 0)
+    Log::Error("device: cannot keep the identifier in " + path + "; it changes at the next start");
+  return id;
+}
+
+bool IsWebAddress(std::string_view url) {
+  size_t colon = url.find(':');
+  if (colon == std::string_view::npos || url.substr(colon, 3) != "://") return false;
+  std::string scheme(url.substr(0, colon));
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (scheme != "http" && scheme != "https") return false;
+  return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+}
+
+std::vector<pid_t>& Openers() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+
+void ReapOpeners() {
+  auto& pids = Openers();
+  pids.erase(std::remove_if(pids.begin(), pids.end(), [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
+             pids.end());
+}
+
+const std::map<std::string, std::string, std::less<>>& LanguageNames() {
+  static const std::map<std::string, std::string, std::less<>> names = {
+      {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},      {"be", "Belarusian"},
+      {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"zh", "Chinese"},     {"cs", "Czech"},
+      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},     {"et", "Estonian"},
+      {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},      {"de", "German"},
+      {"el", "Greek"},      {"he", "Hebrew"},     {"iw", "Hebrew"},      {"hu", "Hungarian"},
+      {"is", "Icelandic"},  {"id", "Indonesian"}, {"in", "Indonesian"},  {"it", "Italian"},
+      {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},     {"lt", "Lithuanian"},
+      {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"no", "Norwegian"},   {"pl", "Polish"},
+      {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},     {"sh", "Serbo-Croatian"},
+      {"sr", "Serbo-Croatian"}, {"hr", "Serbo-Croatian"}, {"bs", "Serbo-Croatian"},
+      {"sk", "Slovak"},     {"sl", "Slovenian"},  {"es", "Spanish"},     {"sv", "Swedish"},
+      {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},   {"vi", "Vietnamese"},
+  };
+  return names;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+}  // namespace
+
+std::string Device::DeriveIdentifier(std::string_view machineId) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  HMAC(EVP_sha256(), machineId.data(), static_cast<int>(machineId.size()),
+       reinterpret_cast<const unsigned char*>(kApplicationSalt.data()), kApplicationSalt.size(), digest, &length);
+  return ToAlphabet(digest, length);
+}
+
+std::string Device::UniqueIdentifier() {
+  if (!uniqueIdentifierOverride.empty()) return uniqueIdentifierOverride;
+  if (const char* given = std::getenv("ZORVANE_DEVICE_ID"); given && *given) return given;
+  std::string machineId = ReadMachineId();
+  return machineId.empty() ? StoredIdentifier() : DeriveIdentifier(machineId);
+}
+
+std::string Device::LanguageFromLocale(std::string_view locale) {
+  // language[_TERRITORY][.codeset][@modifier], or a tag such as "zh-Hant-TW".
+  size_t modifierAt = locale.find('@');
+  std::string modifier = modifierAt == std::string_view::npos ? "" : Lower(locale.substr(modifierAt + 1));
+  std::string_view main = locale.substr(0, std::min(locale.find('.'), modifierAt));
+  std::vector<std::string> parts;
+  for (size_t begin = 0; begin <= main.size();) {
+    size_t stop = std::min(main.find_first_of("_-", begin), main.size());
+    parts.push_back(Lower(main.substr(begin, stop - begin)));
+    begin = stop + 1;
+  }
+  auto found = LanguageNames().find(parts[0]);
+  if (found == LanguageNames().end()) return "Unknown";
+  if (parts[0] != "zh") return found->second;
+  std::string script = modifier, territory;
+  for (size_t i = 1; i < parts.size(); ++i) (parts[i].size() == 4 ? script : territory) = parts[i];
+  if (script == "hant" || territory == "tw" || territory == "hk" || territory == "mo") return "Chinese, traditional";
+  if (script == "hans" || territory == "cn" || territory == "sg") return "Chinese, simplified";
+  return "Chinese";
+}
+
+std::string Device::SystemLanguage() {
+  // The order in which the C library picks the language of messages.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return LanguageFromLocale(value);
+  return "Unknown";
+}
+
+int Device::ScreenWidth() { return Screen::width; }
+int Device::ScreenHeight() { return Screen::height; }
+bool Device::BackPressed() { return Input::BackPressed(); }
+
+bool Device::OpenURL(std::string_view url) {
+  ReapOpeners();
+  if (!IsWebAddress(url)) {
+    Log::Warning("open link: not an http(s) address, ignored: " + std::string(url.substr(0, 200)));
+    return false;
+  }
+  std::string program = linkOpener, address(url);
+  char* argv[] = {program.data(), address.data(), nullptr};
+  pid_t pid = 0;
+  int failure = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  if (failure != 0) {
+    Log::Error("open link: cannot start " + program);
+    return false;
+  }
+  Openers().push_back(pid);
+  return true;
+}
+
+void Device::Quit() { QuitApplication(); }

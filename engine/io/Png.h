@@ -1,0 +1,15 @@
+#pragma once
+// PNG pictures (libpng). Images are RGBA, bottom row first; PNG rows go top-down.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/io/Picture.h"
+
+struct Png {
+  static bool HasSignature(std::span<const uint8_t> bytes);
+  static bool Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out, std::string& error);
+  static bool Encode(const Image& image, std::vector<uint8_t>& out, std::string& error);
+};

@@ -1,0 +1,44 @@
+// Helper process for the preference store tests.
+//   store_flush_child flush-loop PATH N   flushes N numbered saves, printing each number once
+//                                         its flush has returned
+//   store_flush_child set PATH KEY VALUE  saves one text value
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/io/PreferenceStore.h"
+
+namespace {
+void Report(int n) {
+  std::string line = std::to_string(n) + "\n";
+  // Unbuffered, so every printed number was really flushed before the parent saw it.
+  if (write(STDOUT_FILENO, line.data(), line.size()) < 0) std::_Exit(3);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "flush-loop" && argc == 4) {
+    PreferenceStore store(argv[2]);
+    int count = std::atoi(argv[3]);
+    for (int n = 1; n <= count; ++n) {
+      // Three keys per save: a torn save would leave them disagreeing.
+      store.SetInt("counter", n);
+      store.SetString("mirror", std::to_string(n));
+      store.SetString("pad", std::string(300 + n % 50, static_cast<char>('a' + n % 26)));
+      if (!store.Flush()) return 2;
+      Report(n);
+    }
+    return 0;
+  }
+  if (mode == "set" && argc == 5) {
+    PreferenceStore store(argv[2]);
+    store.SetString(argv[3], argv[4]);
+    return store.Flush() ? 0 : 2;
+  }
+  std::fprintf(stderr, "usage: store_flush_child flush-loop PATH N | set PATH KEY VALUE\n");
+  return 1;
+}
