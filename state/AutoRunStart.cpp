@@ -1,6 +1,10 @@
 #include "state/AutoRunStart.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "runner/CameraController.h"
+#include "runner/HeroController.h"
 #include "engine/render/Camera.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
@@ -19,6 +23,10 @@ void AutoRunStart::Start() {
   Modules::runGameOverEffect = false;
   Modules::getPointFirst = false;
   track->ResetTerrain();
+  if (auto* rig = camera->GetComponent<CameraController>()) rig->CallStart();
+  if (auto* animator = camera->GetComponent<Animator>()) animator->SetTrigger("TriPlay");
   Modules::statusGame = StatusGame::play;
+  if (GameObject* hero = Modules::mainCharacter.Get())
+    if (auto* runner = hero->GetComponent<HeroController>()) runner->ReStart();
   startedAt = Time::time;
 }

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "content/heroes/Heroes.h"
 #include "content/track/TrackContent.h"
+#include "engine/physics/PhysicsSnapshot.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "runner/RunnerSnapshot.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,8 +20,12 @@ bool BootGame(World& world, const CommandLine& options, std::string& error) {
   error = CheckTrackThemes(content, TrackContentRules{});
   if (!error.empty()) return false;
   Ads::SetProvider(std::make_unique<TestAdProvider>());
+  world.AddSystem<PhysicsWorld>();
+  Heroes::Register();
   RegisterGameScenes(std::move(content));
   AddStateSnapshotSections();
+  AddRunnerSnapshotSection();
+  RegisterPhysicsSnapshot();
   world.LoadScene("Loading");
   return true;
 }

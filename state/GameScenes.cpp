@@ -4,8 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "content/camera/CameraRig.h"
+#include "content/heroes/Heroes.h"
+#include "runner/SwipeInput.h"
 #include "state/AutoRunStart.h"
 #include "state/Modules.h"
 #include "state/TrackLoading.h"
@@ -37,14 +41,11 @@ void BuildMain() {
   Modules::containMainGame = container;
   container->AddComponent<CheckActiveMain>();
 
-  // Behind and above the runner's spot at the origin, looking down the track.
-  GameObject* cameraObject = GameObject::Create("MainCamera", container->transform);
-  cameraObject->transform->SetPosition({0, 7.5f, -12});
-  cameraObject->transform->LookAt({0, 2, 30});
-  auto* camera = cameraObject->AddComponent<Camera>();
+  // The rig's menu animation shows the hero from the front; the run swings it behind.
+  GameObject* cameraObject = CameraRig::Build(container->transform);
+  auto* camera = cameraObject->GetComponent<Camera>();
   camera->clearFlags = Camera::ClearFlags::SolidColor;
   camera->backgroundColor = RenderSettings::fogColor;
-  camera->farClipPlane = 400;
   ConfigureController(*cameraObject->AddComponent<TerrainController>(), *loadedContent);
   GameObject* effects = GameObject::Create("ContainEffectAvatar", cameraObject->transform);
   cameraObject->GetComponent<TerrainController>()->containEffectAvatar = effects;
@@ -57,6 +58,11 @@ void BuildMain() {
   GameObject* hud = GameObject::Create("HudPlay", container->transform);
   AddLabel("TextScorePlay", Modules::textScorePlay, hud->transform);
   AddLabel("TextCoinPlay", Modules::textCoinPlay, hud->transform);
+
+  GameObject* hero = Instantiate(*Templates::Find(Heroes::firstHero), container->transform);
+  hero->transform->localPosition = {0, Modules::pointHeroTerrain + 0.3f, 0};
+  Modules::mainCharacter = hero;
+  container->AddComponent<SwipeInput>();
 
   GameObject::Create("AutoRunStart")->AddComponent<AutoRunStart>();
 }

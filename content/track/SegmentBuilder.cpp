@@ -6,6 +6,7 @@
 #include "content/track/MeshBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "track/TerrainInformation.h"
 
@@ -196,15 +197,16 @@ void BuildSegment(GameObject& root, const SegmentDesign& d) {
 
   const DesignMeshes& meshes = MeshesFor(d);
   bool bridge = d.feature == SegmentDesign::Feature::Bridge;
-  // Ground and walls get box colliders here once physics lands (ground on the terrain layer,
-  // walls as side barriers).
+  // Ground on the terrain layer; the walls past the edge lanes stop a side move beyond them.
   GameObject* ground = ScaledBox(root, "Ground", {0, -0.5f, 0}, {bridge ? 21.0f : 22.0f, 1, d.length},
                                  ColourMaterial(s.name + "-Ground", s.ground));
   ground->layer = LayerMask::NameToLayer("ZRV-Terrain");
+  ground->AddComponent<BoxCollider>();
   for (float sign : {-1.0f, 1.0f}) {
     GameObject* wall = ScaledBox(root, sign < 0 ? "WallLeft" : "WallRight", {sign * kWallX, 1.3f, 0},
                                  {1, 2.6f, d.length}, ColourMaterial(s.name + "-Wall", s.wall));
     wall->layer = LayerMask::NameToLayer("ZRV-Barrier");
+    wall->AddComponent<BoxCollider>();
   }
   AddRenderer(*Child(root, "Rails"), meshes.rails, VertexColourMaterial());
   GameObject* sides = Child(root, "TwoSide");

@@ -18,12 +18,6 @@
 namespace {
 bool quitRequested = false;
 
-// Feeds the frame's input; the world runs it before anything else.
-class InputSystem : public WorldSystem {
- public:
-  void BeginFrame() override { Input::BeginFrame(); }
-};
-
 bool ReachedLimit(const CommandLine& options, long long frames) {
   if (options.frames && frames >= *options.frames) return true;
   if (options.seconds && Time::unscaledTime + 1e-6 >= *options.seconds) return true;

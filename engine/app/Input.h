@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 
 enum class KeyCode { None, LeftArrow, RightArrow, UpArrow, DownArrow, A, D, W, S, Space, Escape, Return };
 
@@ -39,4 +40,10 @@ struct Input {
   static inline bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
   static inline bool keyHeld_[16] = {}, keyDown_[16] = {}, keyUp_[16] = {};
   static inline std::vector<InputEvent> queued_, applied_;
+};
+
+// Applies the queued input at the start of each frame; the main loop adds it to the world.
+class InputSystem : public WorldSystem {
+ public:
+  void BeginFrame() override { Input::BeginFrame(); }
 };
