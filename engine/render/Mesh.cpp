@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/GpuRelease.h"
+
 namespace {
 void AddQuad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal) {
   uint32_t base = static_cast<uint32_t>(m.vertices.size());
@@ -43,7 +45,8 @@ MeshPtr Revolve(const std::string& name, const std::vector<Vector2>& profile, in
   for (int r = 0; r + 1 < rings; ++r)
     for (int s = 0; s < segments; ++s) {
       uint32_t a = r * (segments + 1) + s, b = a + segments + 1;
-      m->indices.insert(m->indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+      // Outward faces wind counter-clockwise, as on the box.
+      m->indices.insert(m->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
     }
   m->RecalculateNormals();
   return m;
@@ -59,6 +62,18 @@ void Mesh::RecalculateNormals() {
   }
   for (Vector3& n : normals) n = n.normalized();
   MarkChanged();
+}
+
+Mesh::~Mesh() { GpuRelease::Mesh(gpuHandle, this); }
+
+void Mesh::CachedBounds(Vector3& min, Vector3& max) const {
+  if (boundsVersion_ != version_) {
+    boundsMin_ = boundsMin();
+    boundsMax_ = boundsMax();
+    boundsVersion_ = version_;
+  }
+  min = boundsMin_;
+  max = boundsMax_;
 }
 
 Vector3 Mesh::boundsMin() const {

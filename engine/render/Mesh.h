@@ -14,6 +14,11 @@ using MeshPtr = std::shared_ptr<Mesh>;
 
 class Mesh {
  public:
+  Mesh() = default;
+  Mesh(const Mesh&) = default;
+  Mesh& operator=(const Mesh&) = default;
+  ~Mesh();
+
   std::string name;
   std::vector<Vector3> vertices;
   std::vector<Vector3> normals;
@@ -27,6 +32,8 @@ class Mesh {
   void RecalculateNormals();
   Vector3 boundsMin() const;
   Vector3 boundsMax() const;
+  // The bounds, cached until the data is marked changed (the renderer culls with them).
+  void CachedBounds(Vector3& min, Vector3& max) const;
 
   static MeshPtr Box(Vector3 size = {1, 1, 1});
   static MeshPtr Quad(float width = 1, float height = 1);  // in the x-y plane, facing -z
@@ -41,4 +48,6 @@ class Mesh {
 
  private:
   uint64_t version_ = 1;
+  mutable uint64_t boundsVersion_ = 0;
+  mutable Vector3 boundsMin_, boundsMax_;
 };

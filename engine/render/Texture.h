@@ -7,11 +7,15 @@
 #include <string>
 
 #include "engine/core/Image.h"
+#include "engine/render/GpuRelease.h"
 
 class Texture {
  public:
   explicit Texture(Image image = {}, std::string textureName = {})
       : name(std::move(textureName)), image_(std::move(image)) {}
+  Texture(const Texture&) = default;
+  Texture& operator=(const Texture&) = default;
+  ~Texture() { GpuRelease::Texture(gpuHandle, this); }
 
   std::string name;
   bool filterLinear = true;

@@ -1,0 +1,518 @@
+#include "engine/render/GlDevice.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CurvedWorld.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+
+namespace {
+constexpr uint32_t kShaderBits = kDrawLit | kDrawFog | kDrawCurved | kDrawTextured;
+constexpr GLsizei kInstanceStride = DrawList::kInstanceFloats * sizeof(float);
+
+// Soft clouds for the default sky: value noise that wraps around the horizon, in the upper half.
+Image CloudPanorama() {
+  const int w = 256, h = 128;
+  auto lattice = [](int x, int y, int period) {
+    unsigned n = static_cast<unsigned>(((x % period) + period) % period) * 73856093u ^
+                 static_cast<unsigned>(y) * 19349663u;
+    n = (n << 13) ^ n;
+    return ((n * (n * n * 15731u + 789221u) + 1376312589u) & 0xffffff) / float(0xffffff);
+  };
+  auto noise = [&](float x, float y, int period) {
+    int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    float fx = x - ix, fy = y - iy;
+    fx = fx * fx * (3 - 2 * fx);
+    fy = fy * fy * (3 - 2 * fy);
+    float a = lattice(ix, iy, period), b = lattice(ix + 1, iy, period);
+    float c = lattice(ix, iy + 1, period), d = lattice(ix + 1, iy + 1, period);
+    return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
+  };
+  Image image = Image::Filled(w, h, 255, 255, 255, 0);
+  for (int y = h / 2; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float v = 0, amp = 0.5f;
+      for (int octave = 0, period = 8; octave < 4; ++octave, period *= 2, amp *= 0.5f)
+        v += amp * noise(x * period / float(w), y * period / float(w) * 2.5f, period);
+      float height = (y - h / 2) / float(h / 2);  // 0 at the horizon, 1 at the zenith
+      float cover = std::clamp((v - 0.42f) * 3.0f, 0.0f, 1.0f) * (1 - height * 0.5f);
+      image.Pixel(x, y)[3] = static_cast<uint8_t>(cover * 235);
+    }
+  return image;
+}
+
+unsigned MakeTexture(const Image& image, bool linear, bool repeat) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.rgba.data());
+  GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+bool MakeTarget(int w, int h, unsigned& fbo, unsigned& color, unsigned& depth) {
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glGenTextures(1, &color);
+  glBindTexture(GL_TEXTURE_2D, color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glViewport(0, 0, w, h);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return complete;
+}
+
+// Handles are 1-based slots; a slot is ours only when it names the same owner.
+template <class T>
+T* Slot(std::vector<T>& table, unsigned handle, const void* owner) {
+  if (handle == 0 || handle > table.size()) return nullptr;
+  T& entry = table[handle - 1];
+  return entry.owner == owner ? &entry : nullptr;
+}
+
+template <class T>
+unsigned FreeSlot(std::vector<T>& table) {
+  for (size_t i = 0; i < table.size(); ++i)
+    if (!table[i].owner) return static_cast<unsigned>(i + 1);
+  table.emplace_back();
+  return static_cast<unsigned>(table.size());
+}
+}  // namespace
+
+std::unique_ptr<GlDevice> GlDevice::Create(std::string& error) {
+  std::unique_ptr<GlDevice> device(new GlDevice());
+  if (!device->Init(error)) return nullptr;
+  return device;
+}
+
+bool GlDevice::Init(std::string& error) {
+  es_ = !epoxy_is_desktop_gl();
+  if (epoxy_gl_version() < (es_ ? 30 : 33)) {
+    error = std::string("OpenGL ") + (es_ ? "ES 3.0" : "3.3") + " is needed, the context offers " +
+            reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return false;
+  }
+  for (int textured = 0; textured < 2; ++textured) {
+    skyProgram_[textured] = GlShaders::Build(es_, textured ? "#define TEXTURED\n" : "", GlShaders::SkyVertex(),
+                                             GlShaders::SkyFragment(), error);
+    if (!skyProgram_[textured]) return false;
+  }
+  overlayProgram_ = GlShaders::Build(es_, "", GlShaders::OverlayVertex(), GlShaders::OverlayFragment(), error);
+  if (!overlayProgram_ || !WorldProgram(kDrawLit)) {
+    if (error.empty()) error = "the world program does not build";
+    return false;
+  }
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &emptyVao_);
+  glGenVertexArrays(1, &overlayVao_);
+  glGenBuffers(1, &overlayVbo_);
+  glGenBuffers(1, &overlayIbo_);
+  glBindVertexArray(overlayVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
+  const GLsizei stride = sizeof(OverlayVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
+  glBindVertexArray(0);
+  whiteTexture_ = MakeTexture(Image::Filled(1, 1, 255, 255, 255), false, false);
+  cloudTexture_ = MakeTexture(CloudPanorama(), true, true);
+  // Meshes without vertex colours read this constant instead.
+  glVertexAttrib4f(3, 1, 1, 1, 1);
+  GpuRelease::meshes.clear();
+  GpuRelease::textures.clear();
+  GpuRelease::targets.clear();
+  GpuReadback::current = this;
+  return true;
+}
+
+GlDevice::~GlDevice() {
+  if (GpuReadback::current == this) GpuReadback::current = nullptr;
+  for (GpuMesh& m : meshes_) FreeMesh(m);
+  for (GpuTexture& t : textures_)
+    if (t.texture) glDeleteTextures(1, &t.texture);
+  for (GpuTarget& t : targets_) FreeTarget(t);
+  FreeTarget(frame_);
+  for (Program& p : world_)
+    if (p.id) glDeleteProgram(p.id);
+  for (unsigned p : {skyProgram_[0], skyProgram_[1], overlayProgram_})
+    if (p) glDeleteProgram(p);
+  unsigned buffers[] = {instanceBuffer_, overlayVbo_, overlayIbo_};
+  glDeleteBuffers(3, buffers);
+  unsigned vaos[] = {emptyVao_, overlayVao_};
+  glDeleteVertexArrays(2, vaos);
+  unsigned textures[] = {whiteTexture_, cloudTexture_};
+  glDeleteTextures(2, textures);
+}
+
+void GlDevice::FreeMesh(GpuMesh& m) {
+  if (m.vao) glDeleteVertexArrays(1, &m.vao);
+  if (m.vbo) glDeleteBuffers(1, &m.vbo);
+  if (m.ibo) glDeleteBuffers(1, &m.ibo);
+  m = {};
+}
+
+void GlDevice::FreeTarget(GpuTarget& t) {
+  if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+  if (t.color) glDeleteTextures(1, &t.color);
+  if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+  t = {};
+}
+
+void GlDevice::FreeReleased() {
+  for (const auto& e : GpuRelease::meshes)
+    if (GpuMesh* m = Slot(meshes_, e.handle, e.owner)) FreeMesh(*m);
+  for (const auto& e : GpuRelease::textures)
+    if (GpuTexture* t = Slot(textures_, e.handle, e.owner)) {
+      glDeleteTextures(1, &t->texture);
+      *t = {};
+    }
+  for (const auto& e : GpuRelease::targets)
+    if (GpuTarget* t = Slot(targets_, e.handle, e.owner)) FreeTarget(*t);
+  GpuRelease::meshes.clear();
+  GpuRelease::textures.clear();
+  GpuRelease::targets.clear();
+}
+
+void GlDevice::BeginFrame() {
+  FreeReleased();
+  drawCalls_ = 0;
+}
+
+const GlDevice::Program* GlDevice::WorldProgram(uint32_t flags) {
+  uint32_t key = flags & kShaderBits;
+  Program& p = world_[key];
+  if (p.id || worldFailed_[key]) return p.id ? &p : nullptr;
+  std::string defines;
+  if (key & kDrawLit) defines += "#define LIT\n";
+  if (key & kDrawFog) defines += "#define FOG\n";
+  if (key & kDrawCurved) defines += "#define CURVED\n";
+  if (key & kDrawTextured) defines += "#define TEXTURED\n";
+  std::string error;
+  p.id = GlShaders::Build(es_, defines, GlShaders::WorldVertex(), GlShaders::WorldFragment(), error);
+  if (!p.id) {
+    Log::Error("renderer: world program " + std::to_string(key) + ": " + error);
+    worldFailed_[key] = true;
+    return nullptr;
+  }
+  auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+  p.viewProjection = at("uViewProjection");
+  p.cameraPosition = at("uCameraPosition");
+  p.curve = at("uCurve");
+  p.lightDirection = at("uLightDirection");
+  p.lightColor = at("uLightColor");
+  p.ambient = at("uAmbient");
+  p.fog = at("uFog");
+  p.fogColor = at("uFogColor");
+  p.texture = at("uTexture");
+  return &p;
+}
+
+const GlDevice::GpuMesh* GlDevice::MeshFor(const Mesh& mesh) {
+  GpuMesh* m = Slot(meshes_, mesh.gpuHandle, &mesh);
+  if (m && m->version == mesh.version()) return m->vao ? m : nullptr;
+  if (!m) {
+    mesh.gpuHandle = FreeSlot(meshes_);
+    m = &meshes_[mesh.gpuHandle - 1];
+  } else {
+    FreeMesh(*m);
+  }
+  m->owner = &mesh;
+  m->version = mesh.version();
+  size_t count = mesh.vertices.size();
+  for (uint32_t i : mesh.indices)
+    if (i >= count) {
+      Log::Error("renderer: mesh '" + mesh.name + "' has index " + std::to_string(i) + " past its " +
+                 std::to_string(count) + " vertices; not drawn");
+      return nullptr;
+    }
+  bool hasColors = mesh.colors.size() == count;
+  const int floats = hasColors ? 12 : 8;
+  std::vector<float> data;
+  data.reserve(count * floats);
+  for (size_t i = 0; i < count; ++i) {
+    Vector3 p = mesh.vertices[i];
+    Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
+    Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
+    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    if (hasColors) data.insert(data.end(), {mesh.colors[i].r, mesh.colors[i].g, mesh.colors[i].b, mesh.colors[i].a});
+  }
+  glGenVertexArrays(1, &m->vao);
+  glBindVertexArray(m->vao);
+  glGenBuffers(1, &m->vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  const GLsizei stride = floats * sizeof(float);
+  auto attribute = [&](GLuint index, int size, int offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+  };
+  attribute(0, 3, 0);
+  attribute(1, 3, 3);
+  attribute(2, 2, 6);
+  if (hasColors) attribute(3, 4, 8);
+  for (GLuint a = 4; a <= 8; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  glGenBuffers(1, &m->ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m->ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  m->indexCount = static_cast<int>(mesh.indices.size());
+  return m;
+}
+
+unsigned GlDevice::TextureFor(const Texture* texture) {
+  if (!texture || texture->image().empty()) return whiteTexture_;
+  const Image& image = texture->image();
+  if (image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+    Log::Error("renderer: texture '" + texture->name + "' has the wrong number of bytes; drawn white");
+    return whiteTexture_;
+  }
+  GpuTexture* t = Slot(textures_, texture->gpuHandle, texture);
+  if (t && t->version == texture->version()) return t->texture;
+  if (!t) {
+    texture->gpuHandle = FreeSlot(textures_);
+    t = &textures_[texture->gpuHandle - 1];
+  } else {
+    glDeleteTextures(1, &t->texture);
+  }
+  t->owner = texture;
+  t->version = texture->version();
+  t->texture = MakeTexture(image, texture->filterLinear, true);
+  return t->texture;
+}
+
+GlDevice::GpuTarget* GlDevice::TargetFor(const RenderTexture& target) {
+  GpuTarget* t = Slot(targets_, target.gpuHandle, &target);
+  if (t) return t;
+  target.gpuHandle = FreeSlot(targets_);
+  t = &targets_[target.gpuHandle - 1];
+  t->owner = &target;
+  t->width = target.width();
+  t->height = target.height();
+  if (!MakeTarget(t->width, t->height, t->fbo, t->color, t->depth))
+    Log::Error("renderer: render target '" + target.name + "' is incomplete");
+  return t;
+}
+
+void GlDevice::SetFrameSize(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (frame_.fbo && frame_.width == width && frame_.height == height) return;
+  FreeTarget(frame_);
+  frame_.owner = this;
+  frame_.width = frameWidth_ = width;
+  frame_.height = frameHeight_ = height;
+  if (!MakeTarget(width, height, frame_.fbo, frame_.color, frame_.depth))
+    Log::Error("renderer: the frame buffer is incomplete");
+}
+
+void GlDevice::BindTarget(const RenderTexture* target, int& width, int& height) {
+  const GpuTarget& t = target ? *TargetFor(*target) : frame_;
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glViewport(0, 0, t.width, t.height);
+  width = t.width;
+  height = t.height;
+}
+
+void GlDevice::Clear(bool color, bool depth, Color background) {
+  if (!color && !depth) return;
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClearDepthf(1);
+  glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void GlDevice::DrawBatches(const RenderView& view, const DrawList& list, const std::vector<DrawBatch>& batches,
+                           const Lighting& lighting) {
+  if (batches.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.instances.size() * sizeof(float)),
+               list.instances.data(), GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  const Program* bound = nullptr;
+  for (const DrawBatch& b : batches) {
+    const Program* p = WorldProgram(b.flags);
+    const GpuMesh* m = MeshFor(*b.mesh);
+    if (!p || !m) continue;
+    if (p != bound) {
+      bound = p;
+      glUseProgram(p->id);
+      glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, view.viewProjection.m);
+      glUniform3f(p->cameraPosition, view.position.x, view.position.y, view.position.z);
+      const CurvedWorld* c = lighting.curve;
+      glUniform4f(p->curve, c ? c->bendX : 0, c ? c->bendY : 0, c ? c->biasX : 0, c ? c->biasY : 0);
+      Vector3 toLight = -lighting.direction.normalized();
+      glUniform3f(p->lightDirection, toLight.x, toLight.y, toLight.z);
+      glUniform3f(p->lightColor, lighting.light.r, lighting.light.g, lighting.light.b);
+      glUniform3f(p->ambient, lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
+      glUniform2f(p->fog, lighting.fogStart, lighting.fogEnd);
+      glUniform3f(p->fogColor, lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
+      glUniform1i(p->texture, 0);
+    }
+    bool transparent = b.flags & kDrawTransparent;
+    if (transparent) {
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+      glDepthMask(GL_FALSE);
+    } else {
+      glDisable(GL_BLEND);
+      glDepthMask(GL_TRUE);
+    }
+    // Outward faces wind counter-clockwise in the right-handed world, which the view (looking
+    // along +z with +x to the right) mirrors into clockwise on screen.
+    glFrontFace(b.flags & kDrawMirrored ? GL_CCW : GL_CW);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
+    glBindVertexArray(m->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint a = 0; a < 5; ++a) {
+      size_t offset = (static_cast<size_t>(b.firstInstance) * DrawList::kInstanceFloats + a * 4) * sizeof(float);
+      glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, kInstanceStride, reinterpret_cast<void*>(offset));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(b.instanceCount));
+    ++drawCalls_;
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlDevice::DrawSky(const RenderView& view, const Camera& camera, const Material& sky, Color horizon) {
+  unsigned program = skyProgram_[sky.mainTexture ? 1 : 0];
+  glUseProgram(program);
+  Quaternion q = camera.transform->rotation();
+  Vector3 f = q * Vector3::forward(), r = q * Vector3::right(), u = q * Vector3::up();
+  float sy = camera.orthographic ? 0.0f : std::tan(0.5f * camera.fieldOfView * Mathf::Deg2Rad);
+  float sx = view.projection.At(1, 1) != 0 ? sy * view.projection.At(1, 1) / view.projection.At(0, 0) : sy;
+  if (camera.orthographic) sx = 0;
+  r = r * sx;
+  u = u * sy;
+  auto at = [&](const char* name) { return glGetUniformLocation(program, name); };
+  glUniform3f(at("uForward"), f.x, f.y, f.z);
+  glUniform3f(at("uRight"), r.x, r.y, r.z);
+  glUniform3f(at("uUp"), u.x, u.y, u.z);
+  glUniform3f(at("uZenith"), sky.color.r, sky.color.g, sky.color.b);
+  glUniform3f(at("uHorizon"), horizon.r, horizon.g, horizon.b);
+  glUniform1f(at("uRotation"), sky.GetFloat("_Rotation") * Mathf::Deg2Rad);
+  glUniform1i(at("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sky.mainTexture ? TextureFor(sky.mainTexture.get()) : cloudTexture_);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  ++drawCalls_;
+}
+
+void GlDevice::DrawOverlay(const Overlay& overlay) {
+  if (overlay.batches.empty() || overlay.vertices.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+  glViewport(0, 0, frame_.width, frame_.height);
+  glUseProgram(overlayProgram_);
+  glUniform2f(glGetUniformLocation(overlayProgram_, "uScreen"), static_cast<float>(frame_.width),
+              static_cast<float>(frame_.height));
+  glUniform1i(glGetUniformLocation(overlayProgram_, "uTexture"), 0);
+  glBindVertexArray(overlayVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.vertices.size() * sizeof(OverlayVertex)),
+               overlay.vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.indices.size() * sizeof(uint32_t)),
+               overlay.indices.data(), GL_STREAM_DRAW);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  // Colour blends by alpha; the frame's own alpha stays opaque.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glActiveTexture(GL_TEXTURE0);
+  const size_t indexCount = overlay.indices.size();
+  for (const OverlayBatch& b : overlay.batches) {
+    if (b.indexCount == 0 || b.firstIndex + static_cast<size_t>(b.indexCount) > indexCount) continue;
+    if (b.clipped) {
+      if (b.clip.width <= 0 || b.clip.height <= 0) continue;
+      glEnable(GL_SCISSOR_TEST);
+      int x = static_cast<int>(std::floor(b.clip.x)), y = static_cast<int>(std::floor(b.clip.y));
+      int x2 = static_cast<int>(std::ceil(b.clip.x + b.clip.width));
+      int y2 = static_cast<int>(std::ceil(b.clip.y + b.clip.height));
+      glScissor(x, y, std::max(x2 - x, 0), std::max(y2 - y, 0));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
+    ++drawCalls_;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void GlDevice::ShowFrame(int windowWidth, int windowHeight) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlDevice::ReadBound(int w, int h, Image& out) {
+  out = Image::Filled(w, h, 0, 0, 0, 255);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+  for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+  return glGetError() == GL_NO_ERROR;
+}
+
+bool GlDevice::ReadFrame(Image& out) {
+  if (!frame_.fbo) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+  return ReadBound(frame_.width, frame_.height, out);
+}
+
+bool GlDevice::ReadTarget(const RenderTexture& target, int w, int h, Image& out) {
+  GpuTarget* t = TargetFor(target);
+  glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+  return ReadBound(std::min(w, t->width), std::min(h, t->height), out);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The GPU half of drawing: the GL copies of meshes, textures and render targets, the programs,
+// and the draw calls. Needs a current GL context (ES 3.0 or desktop 3.3 core) for its whole life.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Image.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GpuRelease.h"
+
+class Overlay;
+class Material;
+class RenderTexture;
+
+// What lights the world program: the light shines along direction (from the light).
+struct Lighting {
+  Vector3 direction{0, -1, 0};
+  Color light = Color::black();
+  Color ambient = Color::black();
+  bool fog = false;
+  Color fogColor;
+  float fogStart = 0, fogEnd = 1;
+  const class CurvedWorld* curve = nullptr;
+};
+
+class GlDevice : public GpuReadback {
+ public:
+  // Null with a message when the context cannot run the programs.
+  static std::unique_ptr<GlDevice> Create(std::string& error);
+  ~GlDevice() override;
+
+  void BeginFrame();  // frees released copies; counts draw calls from here
+  int drawCalls() const { return drawCalls_; }
+
+  // The picture the screen shows; kept between frames so that it can be read back.
+  void SetFrameSize(int width, int height);
+  int frameWidth() const { return frameWidth_; }
+  int frameHeight() const { return frameHeight_; }
+
+  // Binds the target (nullptr: the frame) and returns its size.
+  void BindTarget(const RenderTexture* target, int& width, int& height);
+  void Clear(bool color, bool depth, Color background);
+  void DrawBatches(const RenderView& view, const DrawList& list, const std::vector<DrawBatch>& batches,
+                   const Lighting& lighting);
+  void DrawSky(const RenderView& view, const class Camera& camera, const Material& sky, Color horizon);
+  void DrawOverlay(const Overlay& overlay);
+
+  // Copies the frame to the window's framebuffer (drawable size).
+  void ShowFrame(int windowWidth, int windowHeight);
+  bool ReadFrame(Image& out);
+  bool ReadTarget(const RenderTexture& target, int w, int h, Image& out) override;
+
+  bool es() const { return es_; }
+
+ private:
+  struct GpuMesh {
+    const void* owner = nullptr;
+    uint64_t version = 0;
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    int indexCount = 0;
+  };
+  struct GpuTexture {
+    const void* owner = nullptr;
+    uint64_t version = 0;
+    unsigned texture = 0;
+  };
+  struct GpuTarget {
+    const void* owner = nullptr;
+    unsigned fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+  };
+  struct Program {
+    unsigned id = 0;
+    int viewProjection, cameraPosition, curve, lightDirection, lightColor, ambient, fog, fogColor, texture;
+  };
+
+  GlDevice() = default;
+  bool Init(std::string& error);
+  const GpuMesh* MeshFor(const class Mesh& mesh);
+  unsigned TextureFor(const class Texture* texture);
+  GpuTarget* TargetFor(const RenderTexture& target);
+  const Program* WorldProgram(uint32_t flags);
+  void FreeReleased();
+  void FreeMesh(GpuMesh& m);
+  void FreeTarget(GpuTarget& t);
+  bool ReadBound(int w, int h, Image& out);
+
+  bool es_ = true;
+  int drawCalls_ = 0;
+  std::vector<GpuMesh> meshes_;
+  std::vector<GpuTexture> textures_;
+  std::vector<GpuTarget> targets_;
+  std::array<Program, 16> world_{};
+  std::array<bool, 16> worldFailed_{};
+  unsigned skyProgram_[2] = {0, 0}, overlayProgram_ = 0;
+  unsigned instanceBuffer_ = 0, emptyVao_ = 0, overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
+  unsigned whiteTexture_ = 0, cloudTexture_ = 0;
+  GpuTarget frame_;
+  int frameWidth_ = 0, frameHeight_ = 0;
+};

@@ -1,0 +1,186 @@
+#include "engine/render/GlShaders.h"
+
+#include <epoxy/gl.h>
+
+namespace {
+// Lighting and fog are worked out per vertex: llvmpipe pays for every fragment instruction,
+// and the track's flat boxes look the same either way.
+const char* kWorldVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec4 aTint;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec4 uCurve;           // bend x, bend y, bias x, bias y
+uniform vec3 uLightDirection;  // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec2 uFog;             // start, end
+out vec4 vColor;
+out vec2 vUv;
+out float vFog;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec3 world = (model * vec4(aPosition, 1.0)).xyz;
+#ifdef CURVED
+  vec2 past = max(vec2(world.z - uCameraPosition.z) - uCurve.zw, vec2(0.0));
+  world.xy += uCurve.xy * past * past * 0.001;
+#endif
+  gl_Position = uViewProjection * vec4(world, 1.0);
+  vec4 color = aColor * aTint;
+#ifdef LIT
+  // Dividing by the squared axis scales turns the placement into the normal matrix.
+  vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz),
+                     dot(aModel2.xyz, aModel2.xyz));
+  vec3 n = normalize(mat3(model) * (aNormal / max(scale2, vec3(1e-12))));
+  color.rgb *= uAmbient + uLightColor * max(dot(n, uLightDirection), 0.0);
+#endif
+  vColor = color;
+  vUv = aUv;
+#ifdef FOG
+  float d = length(world - uCameraPosition);
+  vFog = clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+#else
+  vFog = 1.0;
+#endif
+}
+)";
+
+const char* kWorldFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+in float vFog;
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+  vec4 c = vColor;
+#ifdef TEXTURED
+  c *= texture(uTexture, vUv);
+#endif
+#ifdef FOG
+  c.rgb = mix(uFogColor, c.rgb, vFog);
+#endif
+  fragColor = c;
+}
+)";
+
+// One triangle over the whole view at the far plane; the view direction is linear in screen
+// position, so it is interpolated and normalised per fragment.
+const char* kSkyVertex = R"(
+uniform vec3 uForward;
+uniform vec3 uRight;  // scaled by the half-width of the view at distance 1
+uniform vec3 uUp;     // scaled by the half-height
+out vec3 vDirection;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vDirection = uForward + uRight * p.x + uUp * p.y;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+// A gradient from the horizon to the zenith with a cloud (or picture) panorama turned about
+// the vertical axis by uRotation.
+const char* kSkyFragment = R"(
+in vec3 vDirection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform float uRotation;  // radians
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  vec3 d = normalize(vDirection);
+  float up = d.y;
+  vec2 uv = vec2((atan(d.x, d.z) + uRotation) * 0.15915494, asin(clamp(up, -1.0, 1.0)) * 0.31830989 + 0.5);
+  vec4 t = texture(uTexture, uv);
+#ifdef TEXTURED
+  vec3 c = t.rgb * uZenith;
+#else
+  vec3 c = mix(uHorizon, uZenith, smoothstep(-0.05, 0.7, up));
+  c = mix(c, vec3(1.0), t.a * clamp(up * 6.0, 0.0, 1.0));
+#endif
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kOverlayFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+unsigned Compile(GLenum kind, const std::string& source, std::string& error) {
+  GLuint s = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(s, 1, &text, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+}  // namespace
+
+const char* GlShaders::WorldVertex() { return kWorldVertex; }
+const char* GlShaders::WorldFragment() { return kWorldFragment; }
+const char* GlShaders::SkyVertex() { return kSkyVertex; }
+const char* GlShaders::SkyFragment() { return kSkyFragment; }
+const char* GlShaders::OverlayVertex() { return kOverlayVertex; }
+const char* GlShaders::OverlayFragment() { return kOverlayFragment; }
+
+unsigned GlShaders::Build(bool es, const std::string& defines, const char* vertex, const char* fragment,
+                          std::string& error) {
+  std::string header = es ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+  header += defines;
+  GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex, error);
+  if (!vs) return 0;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    error = std::string("link: ") + log;
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Draws the world each frame: the active cameras in order of depth (each into its target or the
+// screen), then the 2D overlay. Without a GPU device (headless) it draws nothing.
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+
+class GlDevice;
+
+class Renderer : public WorldSystem {
+ public:
+  explicit Renderer(World& world);  // the null path
+  Renderer(World& world, std::unique_ptr<GlDevice> device);
+  ~Renderer() override;
+
+  void Render() override;
+
+  // The GPU device, or nullptr on the null path.
+  GlDevice* device() const { return device_.get(); }
+  // Frees the GL copies while the context is still current (the window closes after this).
+  void ReleaseDevice();
+  // Draw calls of the last frame, the overlay included.
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  World& world_;
+  std::unique_ptr<GlDevice> device_;
+  SceneContents scene_;
+  DrawList list_;
+  int drawCalls_ = 0;
+};

@@ -1,0 +1,29 @@
+// The 2D overlay is drawn over the cameras, batch by batch, clipped and blended.
+
+#include "GpuFixture.h"
+#include "engine/render/Overlay.h"
+
+namespace {
+void Square(Overlay& o, float x0, float y0, float x1, float y1, Color c) {
+  OverlayVertex v[4] = {{{x0, y0}, {0, 0}, c}, {{x1, y0}, {1, 0}, c}, {{x1, y1}, {1, 1}, c}, {{x0, y1}, {0, 1}, c}};
+  o.Quad(v);
+}
+}  // namespace
+
+TEST_F(GpuTest, OverlayBatchesDrawInOrderWithClipAndBlend) {
+  Open(40, 40);
+  if (!window) return;
+  PixelCamera(40, 40, {0, 0, 1, 1});
+  Overlay& o = Overlay::Main();
+  o.Batch(nullptr, true, {0, 0, 20, 40});
+  Square(o, 0, 0, 40, 40, {1, 0, 0, 1});  // red, clipped to the left half
+  auto checker = std::make_shared<Texture>(Image::Filled(1, 1, 0, 255, 0), "green");
+  o.Batch(checker.get(), false, {});
+  Square(o, 0, 30, 40, 40, {1, 1, 1, 0.5f});  // half-transparent green band at the top
+  Image frame = Draw();
+  EXPECT_TRUE(PixelIs(frame, 5, 5, 255, 0, 0));
+  EXPECT_TRUE(PixelIs(frame, 35, 5, 0, 0, 255));
+  EXPECT_TRUE(PixelIs(frame, 5, 35, 128, 128, 0, 3));
+  EXPECT_TRUE(PixelIs(frame, 35, 35, 0, 128, 128, 3));
+  EXPECT_EQ(window->renderer().drawCalls(), 2);
+}
