@@ -59,7 +59,8 @@ btTransform ShapeWorldTransform(const Collider& c) {
   // Only called for registered colliders.
   const ColliderState& st = *PhysicsAccess::State(c);
   if (st.object) return st.object->getWorldTransform();
-  return PhysicsAccess::State(*st.body)->body->getWorldTransform() * st.childLocal;
+  const BodyState& bs = *PhysicsAccess::State(*st.body);
+  return bs.body->getWorldTransform() * bs.offset.inverse() * st.childLocal;
 }
 
 void PhysicsWorld::GatherContacts() {

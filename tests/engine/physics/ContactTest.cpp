@@ -176,6 +176,15 @@ INSTANTIATE_TEST_SUITE_P(Speeds, TopSpeed,
                          ::testing::Values(FastCase{"enter", false, 12}, FastCase{"trigger enter", true, 12},
                                            FastCase{"enter", false, 20}, FastCase{"trigger enter", true, 20}));
 
+TEST_F(PhysicsScene, RecycledTrackPieceJumpsWithoutSweepingThroughTheBody) {
+  StandOnGround(2000);
+  GameObject* coin = Box("Coin", {0, 1, -100}, {0.6f, 0.6f, 0.2f}, true);
+  Step();
+  coin->transform->localPosition.z = 200;  // from behind the runner to far ahead
+  Step(3);
+  EXPECT_EQ(heard->Count("trigger enter", "Coin"), 0);
+}
+
 TEST_F(PhysicsScene, FastPushedFallDoesNotPassThroughThinGround) {
   Box("Ground", {0, -0.1f, 0}, {10, 0.2f, 10});
   MakeRunner({0, 6, 0});
