@@ -110,6 +110,11 @@ Rigidbody* PhysicsWorld::OwnerBody(Collider& c) const {
 
 void PhysicsWorld::AddCollider(Collider& c) {
   if (c.state_) return;
+  if (colliders_.size() + bodies_.size() + 1 >= PhysicsEngine::maxColliders) {
+    Log::Error("physics is full (" + std::to_string(PhysicsEngine::maxColliders) + " colliders); " +
+               c.gameObject->name + " does not collide");
+    return;
+  }
   c.state_ = std::make_unique<ColliderState>();
   c.state_->index = colliders_.size();
   colliders_.push_back(&c);
@@ -163,6 +168,8 @@ void PhysicsWorld::Attach(Collider& c) {
   object.setCollisionFlags(flags);
   object.setWorldTransform(Placement(pose, st.built));
   engine_->world.addCollisionObject(&object, kStaticGroup, kBodyGroup);
+  // Asleep, Bullet's per-step pass over all boxes skips it; it is placed by hand when it moves.
+  object.forceActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::Detach(Collider& c) {

@@ -59,6 +59,7 @@ class PhysicsWorld : public WorldSystem {
     Collider* b = nullptr;
     bool trigger = false;
     ContactPoint contact;  // seen from a
+    int order = 0;         // when it was seen within the step (sub-step, then manifold)
   };
   std::span<const Touch> touching() const { return touching_; }
   const std::vector<Collider*>& colliders() const { return colliders_; }

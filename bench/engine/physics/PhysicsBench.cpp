@@ -22,9 +22,7 @@
 namespace {
 // Bullet allocates through its own hook, not operator new; count those too.
 std::atomic<long long> bulletAllocations{0};
-bool trapAllocations = false;  // ZRV_TRAP_ALLOC=1 stops at the first steady-state allocation
 void* CountedAlloc(size_t size) {
-  if (trapAllocations) __builtin_trap();
   bulletAllocations.fetch_add(1, std::memory_order_relaxed);
   return std::malloc(size);
 }
@@ -95,7 +93,6 @@ void BM_PhysicsStep(benchmark::State& state) {
   RunScene scene;
   for (int i = 0; i < 200; ++i) scene.Step(perStep);  // warm: buffers grown, contacts made
   long long before = AllAllocations();
-  trapAllocations = std::getenv("ZRV_TRAP_ALLOC") != nullptr;
   long long subSteps = 0;
   for (auto _ : state) {
     scene.Step(perStep);
