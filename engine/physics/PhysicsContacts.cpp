@@ -14,6 +14,12 @@ bool KeyLess(const PhysicsWorld::Touch& x, const PhysicsWorld::Touch& y) {
   return x.b->GetInstanceID() < y.b->GetInstanceID();
 }
 
+bool KeyThenOrderLess(const PhysicsWorld::Touch& x, const PhysicsWorld::Touch& y) {
+  if (KeyLess(x, y)) return true;
+  if (KeyLess(y, x)) return false;
+  return x.order < y.order;
+}
+
 bool SameKey(const PhysicsWorld::Touch& x, const PhysicsWorld::Touch& y) { return x.a == y.a && x.b == y.b; }
 
 
@@ -59,7 +65,8 @@ btTransform ShapeWorldTransform(const Collider& c) {
   // Only called for registered colliders.
   const ColliderState& st = *PhysicsAccess::State(c);
   if (st.object) return st.object->getWorldTransform();
-  return PhysicsAccess::State(*st.body)->body->getWorldTransform() * st.childLocal;
+  const BodyState& bs = *PhysicsAccess::State(*st.body);
+  return bs.body->getWorldTransform() * bs.offset.inverse() * st.childLocal;
 }
 
 void PhysicsWorld::GatherContacts() {
@@ -94,13 +101,15 @@ void PhysicsWorld::GatherContacts() {
       t.contact.normal = -t.contact.normal;
       std::swap(t.contact.thisCollider, t.contact.otherCollider);
     }
+    t.order = static_cast<int>(current_.size());
     current_.push_back(t);
   }
 }
 
 void PhysicsWorld::DiffContacts() {
-  // Earliest sub-step first, so the kept contact is where the pair first touched.
-  std::stable_sort(current_.begin(), current_.end(), KeyLess);
+  // Earliest sub-step first, so the kept contact is where the pair first touched. (A stable
+  // sort would allocate its buffer every step.)
+  std::sort(current_.begin(), current_.end(), KeyThenOrderLess);
   current_.erase(std::unique(current_.begin(), current_.end(), SameKey), current_.end());
   events_.clear();
   for (int pass = 0; pass < 2; ++pass) {  // enters, then exits

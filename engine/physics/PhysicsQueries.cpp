@@ -26,9 +26,37 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   Collider* collider = nullptr;
   btVector3 normal;
 
-  RayCallback(const PhysicsWorld& w, int m, Vector3 o) : world(w), mask(m), origin(o) {}
+  float from[3], inverse[3], length;
+
+  RayCallback(const PhysicsWorld& w, int m, Vector3 o, Vector3 end) : world(w), mask(m), origin(o) {
+    Vector3 d = end - o;
+    length = 1;
+    for (int i = 0; i < 3; ++i) {
+      from[i] = o[i];
+      inverse[i] = d[i] != 0 ? 1.0f / d[i] : Mathf::Infinity;
+    }
+  }
+
+  // Slab test of the ray segment against a proxy's box.
+  bool Crosses(const btVector3& lo, const btVector3& hi) const {
+    float enter = 0, leave = length;
+    for (int i = 0; i < 3; ++i) {
+      if (inverse[i] == Mathf::Infinity) {
+        if (from[i] < lo[i] || from[i] > hi[i]) return false;
+        continue;
+      }
+      float t0 = (lo[i] - from[i]) * inverse[i], t1 = (hi[i] - from[i]) * inverse[i];
+      if (t0 > t1) std::swap(t0, t1);
+      enter = std::max(enter, t0);
+      leave = std::min(leave, t1);
+      if (enter > leave) return false;
+    }
+    return true;
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
+    // The broadphase hands over every proxy; the box test keeps the narrow phase for the few.
+    if (!Crosses(proxy->m_aabbMin, proxy->m_aabbMax)) return false;
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object->getUserIndex() != kColliderObject) return object->getUserIndex() == kBodyObject;
     auto* c = static_cast<const Collider*>(object->getUserPointer());
@@ -48,8 +76,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   }
 };
 
-// Gathers the colliders of the broadphase leaves that reach the sphere.
-struct OverlapCollector : btDbvt::ICollide {
+// Gathers the colliders of the broadphase boxes that reach the sphere.
+struct OverlapCollector : btBroadphaseAabbCallback {
   const PhysicsWorld& world;
   Vector3 center;
   float radius;
@@ -62,8 +90,7 @@ struct OverlapCollector : btDbvt::ICollide {
   void Consider(Collider* c) {
     if (c && InMask(*c, mask) && TouchesSphere(*c, center, radius)) results.push_back(c);
   }
-  void Process(const btDbvtNode* leaf) override {
-    auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+  bool process(const btBroadphaseProxy* proxy) override {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object->getUserIndex() == kColliderObject) {
       Consider(static_cast<Collider*>(object->getUserPointer()));
@@ -71,6 +98,7 @@ struct OverlapCollector : btDbvt::ICollide {
       auto* body = static_cast<Rigidbody*>(object->getUserPointer());
       for (Collider* c : PhysicsAccess::State(*body)->children) Consider(c);
     }
+    return true;
   }
 };
 
@@ -81,7 +109,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
   SyncPending();
   float distance = std::min(maxDistance, Physics::maxRayLength);
   Vector3 end = origin + direction * (distance / length);
-  RayCallback callback(*this, layerMask, origin);
+  RayCallback callback(*this, layerMask, origin, end);
   engine_->world.rayTest(ToBt(origin), ToBt(end), callback);
   if (!callback.collider) return false;
   float fraction = callback.m_closestHitFraction;
@@ -98,9 +126,8 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::vector<Collid
   if (!(radius >= 0)) return 0;
   SyncPending();
   OverlapCollector collector(*this, center, radius, layerMask, results);
-  btDbvtVolume volume = btDbvtVolume::FromCR(ToBt(center), radius);
-  for (btDbvt& set : engine_->broadphase.m_sets)
-    set.collideTVNoStackAlloc(set.m_root, volume, engine_->overlapStack, collector);
+  btVector3 reach(radius, radius, radius);
+  engine_->broadphase.aabbTest(ToBt(center) - reach, ToBt(center) + reach, collector);
   std::sort(results.begin(), results.end(),
             [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
   return static_cast<int>(results.size());

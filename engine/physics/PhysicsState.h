@@ -2,7 +2,7 @@
 // Bullet-side state behind the physics components; only the physics sources include this.
 
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/BroadphaseCollision/btAxisSweep3.h>
 
 #include <memory>
 #include <vector>
@@ -27,6 +27,10 @@ struct Pose {
   bool operator==(const Pose&) const = default;
   btTransform ToBt() const { return btTransform(::ToBt(rotation), ::ToBt(position)); }
 };
+
+// Placement of t in the frame of its ancestor (t itself allowed), with the ancestor's world
+// scale applied but not its rotation or position.
+Pose RelativePose(const Transform& t, const Transform& ancestor);
 
 inline Pose WorldPose(const Transform& t) {
   Pose p{t.localPosition, t.localRotation, t.localScale};
@@ -67,8 +71,11 @@ struct BodyState {
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<Collider*> children;  // in compound child order
+  // Bullet's body frame in the object's frame: a lone collider is the body's shape itself
+  // (a compound would cost an allocation per new contact pair), placed at the collider.
+  btTransform offset = btTransform::getIdentity();
   Pose lastPose;                    // placement as the transform last reported it
-  btTransform previous;             // body placement before this step's script move
+  btTransform previous;             // Bullet placement before this step's script move
   size_t index = 0;
   bool inWorld = false;
   bool kinematic = false, gravity = true, frozen = false;
@@ -80,10 +87,14 @@ struct PhysicsEngine {
   std::unique_ptr<btOverlapFilterCallback> filter;  // first: the pair cache points at it to the end
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  // Sweep and prune: the whole track moves the same way every step, which keeps the sorted
+  // order and makes each move a few swaps. Bounds and capacity are settings of this engine.
+  static constexpr float worldExtent = 100000;
+  static constexpr unsigned maxColliders = 32768;
+  bt32BitAxisSweep3 broadphase{btVector3(-worldExtent, -worldExtent, -worldExtent),
+                               btVector3(worldExtent, worldExtent, worldExtent), maxColliders, nullptr, true};
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-  btNodeStack overlapStack;
 };
 
 // The shape Bullet collides with, for a collider's size.

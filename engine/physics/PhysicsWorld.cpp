@@ -31,11 +31,29 @@ Bounds Union(const Bounds& a, const Bounds& b) {
   return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
+btTransform BulletPlacement(const BodyState& bs) { return bs.lastPose.ToBt() * bs.offset; }
+
 template <class T>
 void EraseValue(std::vector<T*>& list, T* value) {
   list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 }  // namespace
+
+Pose RelativePose(const Transform& t, const Transform& ancestor) {
+  Pose p;
+  if (&t != &ancestor) {
+    p = {t.localPosition, t.localRotation, t.localScale};
+    for (const Transform* a = t.parent(); a && a != &ancestor; a = a->parent()) {
+      p.position = a->localRotation * Vector3::Scale(a->localScale, p.position) + a->localPosition;
+      p.rotation = a->localRotation * p.rotation;
+      p.scale = Vector3::Scale(a->localScale, p.scale);
+    }
+  }
+  Vector3 scale = WorldPose(ancestor).scale;
+  p.position = Vector3::Scale(scale, p.position);
+  p.scale = Vector3::Scale(scale, p.scale);
+  return p;
+}
 
 PhysicsWorld::PhysicsWorld(Vector3 gravity) : gravity_(gravity), engine_(std::make_unique<PhysicsEngine>()) {
   engine_->filter = std::make_unique<PhysicsFilter>(this);
@@ -49,7 +67,6 @@ PhysicsWorld::PhysicsWorld(Vector3 gravity) : gravity_(gravity), engine_(std::ma
   current_.reserve(256);
   events_.reserve(256);
   fastColliders_.reserve(256);
-  engine_->overlapStack.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -93,6 +110,11 @@ Rigidbody* PhysicsWorld::OwnerBody(Collider& c) const {
 
 void PhysicsWorld::AddCollider(Collider& c) {
   if (c.state_) return;
+  if (colliders_.size() + bodies_.size() + 1 >= PhysicsEngine::maxColliders) {
+    Log::Error("physics is full (" + std::to_string(PhysicsEngine::maxColliders) + " colliders); " +
+               c.gameObject->name + " does not collide");
+    return;
+  }
   c.state_ = std::make_unique<ColliderState>();
   c.state_->index = colliders_.size();
   colliders_.push_back(&c);
@@ -125,10 +147,13 @@ void PhysicsWorld::Attach(Collider& c) {
   st.pose = st.previous = pose;
   if (st.body && !c.isTrigger) {
     BodyState& bs = *st.body->state_;
+    Pose relative = RelativePose(*c.transform, *st.body->transform);
+    st.built = c.Shape(relative.scale);
+    st.shape = MakeBulletShape(st.built);
+    st.childLocal = btTransform(ToBt(relative.rotation), ToBt(relative.position + relative.rotation * st.built.offset));
     st.childIndex = bs.compound->getNumChildShapes();
     bs.children.push_back(&c);
-    bs.compound->addChildShape(btTransform::getIdentity(), st.shape.get());
-    UpdateChild(c, *st.body);
+    bs.compound->addChildShape(st.childLocal, st.shape.get());
     RefreshBody(*st.body);
     return;
   }
@@ -143,6 +168,8 @@ void PhysicsWorld::Attach(Collider& c) {
   object.setCollisionFlags(flags);
   object.setWorldTransform(Placement(pose, st.built));
   engine_->world.addCollisionObject(&object, kStaticGroup, kBodyGroup);
+  // Asleep, Bullet's per-step pass over all boxes skips it; it is placed by hand when it moves.
+  object.forceActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::Detach(Collider& c) {
@@ -241,7 +268,7 @@ void PhysicsWorld::ApplyMode(Rigidbody& body) {
   } else {
     float mass = std::max(body.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
-    if (bs.compound->getNumChildShapes() > 0) bs.compound->calculateLocalInertia(mass, inertia);
+    if (!bs.children.empty()) b.getCollisionShape()->calculateLocalInertia(mass, inertia);
     b.setMassProps(mass, inertia);
     b.setCollisionFlags(flags);
   }
@@ -271,6 +298,12 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
     }
     return;
   }
+  bool single = bs.children.size() == 1;
+  btCollisionShape* shape = single ? bs.children[0]->state_->shape.get() : bs.compound.get();
+  bs.offset = single ? bs.children[0]->state_->childLocal : btTransform::getIdentity();
+  b.setCollisionShape(shape);
+  b.setWorldTransform(BulletPlacement(bs));
+  b.setInterpolationWorldTransform(b.getWorldTransform());
   if (!bs.inWorld) {
     // Added as dynamic so Bullet lists it among moving bodies; the real mode follows.
     b.setCollisionFlags(b.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT));
@@ -283,7 +316,7 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
     if (body.sleeping_) b.forceActivationState(ISLAND_SLEEPING);
   } else {
     ApplyMode(body);
-    // Cached collision algorithms know the old child list.
+    // Cached collision algorithms know the old shape.
     engine_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b.getBroadphaseHandle(), &engine_->dispatcher);
   }
   engine_->world.updateSingleAabb(&b);
@@ -292,12 +325,12 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
 void PhysicsWorld::UpdateChild(Collider& c, Rigidbody& body) {
   ColliderState& st = *c.state_;
   BodyState& bs = *body.state_;
-  Pose pose = WorldPose(*c.transform);
+  // Taken down the hierarchy, not from world positions, so a moving body sees no float noise.
+  Pose pose = RelativePose(*c.transform, *body.transform);
   ColliderShape shape = c.Shape(pose.scale);
-  Quaternion inverse = Quaternion::Inverse(bs.lastPose.rotation);
-  Vector3 centre = pose.position + pose.rotation * shape.offset;
-  btTransform local(ToBt(inverse * pose.rotation), ToBt(inverse * (centre - bs.lastPose.position)));
+  btTransform local(ToBt(pose.rotation), ToBt(pose.position + pose.rotation * shape.offset));
   bool rebuilt = !(shape == st.built);
+  if (!rebuilt && local == st.childLocal) return;
   if (rebuilt) {
     st.built = shape;
     st.shape = MakeBulletShape(shape);
@@ -306,13 +339,9 @@ void PhysicsWorld::UpdateChild(Collider& c, Rigidbody& body) {
     child.m_childShapeType = st.shape->getShapeType();
     child.m_childMargin = st.shape->getMargin();
   }
-  if (rebuilt || !(local == st.childLocal)) {
-    st.childLocal = local;
-    bs.compound->updateChildTransform(st.childIndex, local, true);
-    st.pose = pose;
-    if (rebuilt && bs.inWorld) RefreshBody(body);
-    else if (bs.inWorld) engine_->world.updateSingleAabb(bs.body.get());
-  }
+  st.childLocal = local;
+  bs.compound->updateChildTransform(st.childIndex, local, true);
+  if (bs.inWorld) RefreshBody(body);
 }
 
 void PhysicsWorld::PlaceStandalone(Collider& c, const Pose& pose) {
@@ -337,7 +366,7 @@ void PhysicsWorld::SyncPending() {
     BodyState& bs = *body->state_;
     bs.pending = false;
     bs.lastPose = WorldPose(*body->transform);
-    bs.body->setWorldTransform(bs.lastPose.ToBt());
+    bs.body->setWorldTransform(BulletPlacement(bs));
     bs.body->setInterpolationWorldTransform(bs.body->getWorldTransform());
     if (bs.inWorld) engine_->world.updateSingleAabb(bs.body.get());
   }
@@ -373,10 +402,11 @@ void PhysicsWorld::SyncBodies(float step) {
     Pose now = WorldPose(*body->transform);
     if (!(now.position == bs.lastPose.position) || !(now.rotation == bs.lastPose.rotation)) {
       // Script moved the body: it is placed there; a kinematic one is swept there in sub-steps.
-      btTransform placed = now.ToBt();
+      btTransform placed = now.ToBt() * bs.offset;
       b.setWorldTransform(placed);
       if (!bs.kinematic) b.setInterpolationWorldTransform(placed);
-      if (bs.kinematic) sweptBodies_.push_back(body);
+      float travel = (placed.getOrigin() - bs.previous.getOrigin()).length();
+      if (bs.kinematic && travel <= maxSweptTravel) sweptBodies_.push_back(body);
       engine_->world.updateSingleAabb(&b);
     }
     bs.lastPose = now;
@@ -424,9 +454,12 @@ void PhysicsWorld::SyncColliders() {
     st.previous = st.pose;
     st.pose = pose;
     float travel = (pose.position - st.previous.position).magnitude();
-    if (anyBody_ && travel > safeTravel_) {
-      Bounds swept = Union(ShapeBounds(st.built, pose.position, pose.rotation),
-                           ShapeBounds(st.built, st.previous.position, st.previous.rotation));
+    if (anyBody_ && travel > safeTravel_ && travel <= maxSweptTravel) {
+      // A sphere around the shape is enough to tell whether the sweep passes near a body.
+      float reach = st.built.size.magnitude() + st.built.offset.magnitude();
+      Vector3 mid = (pose.position + st.previous.position) * 0.5f;
+      Vector3 half = pose.position - mid;
+      Bounds swept{mid, Vector3{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)} + Vector3{reach, reach, reach}};
       if (bodyRegion_.Intersects(swept)) {
         fastColliders_.push_back(&c);
         continue;
@@ -467,7 +500,7 @@ void PhysicsWorld::MoveFastColliders(float t) {
   }
   for (Rigidbody* body : sweptBodies_) {
     BodyState& bs = *body->state_;
-    btTransform target = bs.lastPose.ToBt(), between;
+    btTransform target = BulletPlacement(bs), between;
     between.setOrigin(bs.previous.getOrigin().lerp(target.getOrigin(), t));
     between.setRotation(bs.previous.getRotation().slerp(target.getRotation(), t));
     bs.body->setWorldTransform(between);
@@ -505,7 +538,7 @@ void PhysicsWorld::WriteBackBodies() {
   for (Rigidbody* body : bodies_) {
     BodyState& bs = *body->state_;
     if (!bs.inWorld || bs.kinematic) continue;
-    const btTransform& t = bs.body->getWorldTransform();
+    btTransform t = bs.body->getWorldTransform() * bs.offset.inverse();
     Vector3 position = FromBt(t.getOrigin());
     Quaternion rotation = FromBt(t.getRotation());
     if (position == bs.lastPose.position && rotation == bs.lastPose.rotation) continue;

@@ -36,6 +36,9 @@ class PhysicsWorld : public WorldSystem {
   void SetGravity(Vector3 value);
   // Upper bound on the sub-steps of one step (fast movers are split into at most this many).
   int maxSubSteps = 32;
+  // A move longer than this in one step is a jump to a new place (a recycled track piece), not
+  // a sweep through everything in between.
+  float maxSweptTravel = 40;
 
   void BeginFrame() override;
   void PhysicsStep(float step) override;
@@ -56,6 +59,7 @@ class PhysicsWorld : public WorldSystem {
     Collider* b = nullptr;
     bool trigger = false;
     ContactPoint contact;  // seen from a
+    int order = 0;         // when it was seen within the step (sub-step, then manifold)
   };
   std::span<const Touch> touching() const { return touching_; }
   const std::vector<Collider*>& colliders() const { return colliders_; }

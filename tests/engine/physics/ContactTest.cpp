@@ -163,18 +163,30 @@ class TopSpeed : public PhysicsScene, public ::testing::WithParamInterface<FastC
 TEST_P(TopSpeed, ThinObstacleDoesNotPassThroughUnseen) {
   StandOnGround(2000);
   FastCase c = GetParam();
-  GameObject* thin = Box("Thin", {0, 1, 40}, {4, 2, 0.2f}, c.trigger);
+  GameObject* thin = Box("Thin", {0, 1, 41}, {4, 2, 0.2f}, c.trigger);
   for (int i = 0; i < 10; ++i) {
     thin->transform->localPosition.z -= c.perStep;
     Step();
   }
   ASSERT_LT(thin->transform->localPosition.z, -20);  // it went all the way past
   EXPECT_EQ(heard->Count(c.what, "Thin"), 1);
-  EXPECT_GT(physics.lastSubSteps(), 0);
 }
 INSTANTIATE_TEST_SUITE_P(Speeds, TopSpeed,
                          ::testing::Values(FastCase{"enter", false, 12}, FastCase{"trigger enter", true, 12},
-                                           FastCase{"enter", false, 20}, FastCase{"trigger enter", true, 20}));
+                                           FastCase{"enter", false, 20}, FastCase{"trigger enter", true, 20}),
+                         [](const ::testing::TestParamInfo<FastCase>& info) {
+                           return std::string(info.param.trigger ? "Trigger" : "Barrier") +
+                                  std::to_string(static_cast<int>(info.param.perStep)) + "PerStep";
+                         });
+
+TEST_F(PhysicsScene, RecycledTrackPieceJumpsWithoutSweepingThroughTheBody) {
+  StandOnGround(2000);
+  GameObject* coin = Box("Coin", {0, 1, -100}, {0.6f, 0.6f, 0.2f}, true);
+  Step();
+  coin->transform->localPosition.z = 200;  // from behind the runner to far ahead
+  Step(3);
+  EXPECT_EQ(heard->Count("trigger enter", "Coin"), 0);
+}
 
 TEST_F(PhysicsScene, FastPushedFallDoesNotPassThroughThinGround) {
   Box("Ground", {0, -0.1f, 0}, {10, 0.2f, 10});

@@ -58,6 +58,16 @@ TEST_F(PhysicsScene, SleepingBodyStaysUntilWoken) {
   EXPECT_LT(runner->transform->position().y, y - 1.5f);
 }
 
+TEST_F(PhysicsScene, SleepingBodyKeepsItsGroundContact) {
+  StandOnGround();
+  body().Sleep();
+  Step(5);
+  body().WakeUp();
+  Step(5);
+  EXPECT_EQ(heard->Count("exit", "Ground"), 0);
+  EXPECT_EQ(heard->Count("enter", "Ground"), 0);
+}
+
 TEST_F(PhysicsScene, RestingBodyDoesNotFallAsleepByItself) {
   StandOnGround();
   Step(200);  // four seconds at rest
