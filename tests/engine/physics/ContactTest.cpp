@@ -205,8 +205,9 @@ TEST_F(PhysicsScene, DestroyingTheOtherObjectInsideTheCallbackIsSafe) {
   };
   GameObject* coin = Box("Coin", {0, 1, 3}, {0.6f, 0.6f, 0.2f}, true);
   coin->AddComponent<DestroyOnTouch>();
+  Ref<GameObject> handle = coin;  // the coin is freed inside the loop
   for (int i = 0; i < 20; ++i) {
-    if (Ref<GameObject>(coin)) coin->transform->localPosition.z -= 0.4f;
+    if (handle) handle->transform->localPosition.z -= 0.4f;
     Step();
   }
   EXPECT_EQ(heard->Count("trigger enter", "Coin"), 1);
