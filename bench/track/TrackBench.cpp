@@ -65,9 +65,13 @@ void RunFrames(benchmark::State& state, float editSpeed) {
 }
 
 // Normal play at the content's speed: a segment is laid about every 1.5 s.
-void BM_TrackFramePlay(benchmark::State& state) { RunFrames(state, 40); }
+void BM_TrackFramePlay(benchmark::State& state) {
+  RunFrames(state, 40);
+}
 // Fast enough that every frame retires one segment and lays the next.
-void BM_TrackFrameLayEveryFrame(benchmark::State& state) { RunFrames(state, 6000); }
+void BM_TrackFrameLayEveryFrame(benchmark::State& state) {
+  RunFrames(state, 6000);
+}
 
 void BM_PoolBuildAllThemes(benchmark::State& state) {
   Log::SetMinimumLevel(LogLevel::Warning);

@@ -6,10 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "state/Boot.h"
@@ -18,7 +17,8 @@ namespace {
 nlohmann::json RunHeadless(double seconds) {
   std::string out = ::testing::TempDir() + "zorvane-boot-test.json";
   std::string secondsText = std::to_string(seconds);
-  std::vector<std::string> args = {"zorvane", "--headless", "--seconds", secondsText, "--state-out", out};
+  std::vector<std::string> args = {"zorvane",   "--headless",  "--seconds",
+                                   secondsText, "--state-out", out};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   AppHooks hooks;
@@ -57,7 +57,8 @@ TEST(HeadlessRun, ScoreAndSpeedFollowTheRampAndTheDistanceFormula) {
 
   int rounded = static_cast<int>(std::lrint(modules["scorePlayer"].get<double>()));
   std::string digits = std::to_string(rounded);
-  EXPECT_EQ(track["textScorePlay"].get<std::string>(), std::string(7 - digits.size(), '0') + digits);
+  EXPECT_EQ(track["textScorePlay"].get<std::string>(),
+            std::string(7 - digits.size(), '0') + digits);
   EXPECT_EQ(track["listShowTerrain"].size(), 4u);
   EXPECT_EQ(track["runFront"].get<int>(), 1);
   EXPECT_EQ(modules["KTCScenes"], nlohmann::json({480, 800}));

@@ -4,7 +4,8 @@
 
 namespace {
 // Normal scenes 0..2 of eight codes, bonus scene 3 of six.
-void BuildThemes(TrackFixture& f, std::vector<SegmentSpec>& specs, std::vector<std::vector<std::string>>& scenes) {
+void BuildThemes(TrackFixture& f, std::vector<SegmentSpec>& specs,
+                 std::vector<std::vector<std::string>>& scenes) {
   for (int s = 0; s < 4; ++s) {
     scenes.emplace_back();
     for (int i = 0; i < (s == 3 ? 6 : 8); ++i) {
