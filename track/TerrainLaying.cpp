@@ -33,7 +33,7 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
   runCodeTerrain += runFront >= 1 ? 1 : -1;
 }
 
-bool TerrainController::TurnForwardAfterBonus(bool handleSafe) {
+void TerrainController::TurnForwardAfterBonus(bool handleSafe) {
   // The reversed bonus sequence is used up: run forward on from the segments on display.
   runCodeTerrain = static_cast<int>(listShowTerrain.size());
   std::reverse(listShowTerrain.begin(), listShowTerrain.end());
@@ -43,7 +43,6 @@ bool TerrainController::TurnForwardAfterBonus(bool handleSafe) {
   runFront = 1;
   AddNewTerrain(handleSafe);
   TrackSeams::ShowMessageBonusRoad(2);
-  return true;
 }
 
 int TerrainController::ChooseReplacement(int k) {

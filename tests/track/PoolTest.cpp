@@ -41,8 +41,9 @@ TEST(Pool, MakesOneInstancePerPhysicsStepInSceneOrder) {
 
 TEST(Pool, StopsAtACodeWithoutTemplate) {
   World world;
+  const char* code = "P";
   Templates::Register(
-      {"P", [](GameObject& root) { root.AddComponent<TerrainInformation>()->codeTerrain = "P"; }});
+      {code, [code](GameObject& root) { root.AddComponent<TerrainInformation>()->codeTerrain = code; }});
   auto* pool = GameObject::Create("PoolTerrains")->AddComponent<CreatePoolTerrains>();
   pool->listTypeTerrain = {Templates::Find("P")};
   pool->listSceneTerrain = {ListCodeTerrain({"P", "Missing", "P"})};
