@@ -42,8 +42,9 @@ TEST(Pool, MakesOneInstancePerPhysicsStepInSceneOrder) {
 TEST(Pool, StopsAtACodeWithoutTemplate) {
   World world;
   const char* code = "P";
-  Templates::Register(
-      {code, [code](GameObject& root) { root.AddComponent<TerrainInformation>()->codeTerrain = code; }});
+  Templates::Register({code, [code](GameObject& root) {
+                         root.AddComponent<TerrainInformation>()->codeTerrain = code;
+                       }});
   auto* pool = GameObject::Create("PoolTerrains")->AddComponent<CreatePoolTerrains>();
   pool->listTypeTerrain = {Templates::Find("P")};
   pool->listSceneTerrain = {ListCodeTerrain({"P", "Missing", "P"})};

@@ -5,11 +5,11 @@
 using Position = TrackFixture;
 
 TEST_F(Position, ASavedTrackResumesOnTheSameSegments) {
-  std::vector<SegmentSpec> specs = {
+  std::vector<TestSegment> segments = {
       {"A", {"B", "C"}, 100}, {"B", {"A", "C"}, 100}, {"C", {"A", "B"}, 100}};
   std::vector<std::string> codes;
   for (int i = 0; i < 12; ++i) codes.push_back(std::string(1, static_cast<char>('A' + i % 3)));
-  Build(specs, {codes, codes}, {0, 1}, {});
+  Build(segments, {codes, codes}, {0, 1}, {});
   track->ResetTerrain();
   Modules::statusGame = StatusGame::play;
   Frames(60 * 9);
