@@ -64,3 +64,21 @@ TEST(HeadlessRun, ScoreAndSpeedFollowTheRampAndTheDistanceFormula) {
   EXPECT_EQ(modules["KTCScenes"], nlohmann::json({480, 800}));
   EXPECT_EQ(modules["totalKey"].get<int>(), 10);
 }
+
+TEST(HeadlessRun, BrokenTrackContentStopsStartUpNamingTheCode) {
+  TrackContent content = GameTrackContent();
+  content.themes[2].codes[5] = "D77";
+  AppHooks hooks;
+  hooks.boot = [&](World& world, const CommandLine& options, std::string& error) {
+    return BootGameWith(content, world, options, error);
+  };
+  std::vector<std::string> args = {"zorvane", "--headless", "--frames", "5"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  ::testing::internal::CaptureStderr();
+  int code = RunApplication(static_cast<int>(argv.size()), argv.data(), hooks);
+  std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(printed.find("the code \"D77\" names no segment template"), std::string::npos)
+      << printed;
+}
