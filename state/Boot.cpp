@@ -16,7 +16,11 @@
 #include "state/Snapshots.h"
 
 bool BootGame(World& world, const CommandLine& options, std::string& error) {
-  TrackContent content = GameTrackContent();
+  return BootGameWith(GameTrackContent(), world, options, error);
+}
+
+bool BootGameWith(TrackContent content, World& world, const CommandLine& options,
+                  std::string& error) {
   error = CheckTrackThemes(content, TrackContentRules{});
   if (!error.empty()) return false;
   Ads::SetProvider(std::make_unique<TestAdProvider>());

@@ -7,4 +7,9 @@
 class World;
 struct CommandLine;
 
+#include "content/track/TrackContent.h"
+
 bool BootGame(World& world, const CommandLine& options, std::string& error);
+// The same with the given track content; false with the content's fault in error.
+bool BootGameWith(TrackContent content, World& world, const CommandLine& options,
+                  std::string& error);

@@ -22,7 +22,8 @@ std::shared_ptr<TrackContent> loadedContent;
 
 void BuildLoading() {
   GameObject* pool = GameObject::Create("PoolTerrains");
-  ConfigurePool(*pool->AddComponent<CreatePoolTerrains>(), *loadedContent, RegisterSegmentTemplates(*loadedContent));
+  ConfigurePool(*pool->AddComponent<CreatePoolTerrains>(), *loadedContent,
+                RegisterSegmentTemplates(*loadedContent));
   Modules::poolTerrains = pool;
   GameObject::Create("LoadController")->AddComponent<TrackLoading>();
 }

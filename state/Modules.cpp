@@ -18,7 +18,8 @@ bool ApplyCoinPitch(float now) {
   if (Modules::oldTime == 0 || now - Modules::oldTime >= 0.5f)
     Modules::pitchCoin = Modules::minPitchCoin;
   else
-    Modules::pitchCoin = std::fmin(Modules::pitchCoin + Modules::numChangePith, Modules::maxPitchCoin);
+    Modules::pitchCoin =
+        std::fmin(Modules::pitchCoin + Modules::numChangePith, Modules::maxPitchCoin);
   Modules::oldTime = now;
   return true;
 }
@@ -89,12 +90,18 @@ int Modules::IntParseSigned(std::string_view text) {
 
 Vector2 Modules::GetTimeItemUse(TypeItems kind) {
   switch (kind) {
-    case TypeItems::sneaker: return Widen(timeUsePower, levelUpgradePower);
-    case TypeItems::magnet: return Widen(timeUseMagnet, levelUpgradeMagnet);
-    case TypeItems::jetpack: return Widen(timeUseRocket, levelUpgradeRocket);
-    case TypeItems::xpoint: return Widen(timeUseXPoint, levelUpgradeXPoint);
-    case TypeItems::hoverbike: return Widen(timeUseCable, levelUpgradeCable);
-    default: return Widen(timeUseSkis, levelUpgradeSkis);
+    case TypeItems::sneaker:
+      return Widen(timeUsePower, levelUpgradePower);
+    case TypeItems::magnet:
+      return Widen(timeUseMagnet, levelUpgradeMagnet);
+    case TypeItems::jetpack:
+      return Widen(timeUseRocket, levelUpgradeRocket);
+    case TypeItems::xpoint:
+      return Widen(timeUseXPoint, levelUpgradeXPoint);
+    case TypeItems::hoverbike:
+      return Widen(timeUseCable, levelUpgradeCable);
+    default:
+      return Widen(timeUseSkis, levelUpgradeSkis);
   }
 }
 
@@ -108,8 +115,9 @@ GameObject* Modules::GetChildGameObject(GameObject* object, std::string_view nam
   return nullptr;
 }
 
-GameObject* Modules::SetModelUseItem(GameObject* target, std::string_view codeBody, const ItemAddHero* itemAdd,
-                                     std::string_view nameItem, bool autoScale) {
+GameObject* Modules::SetModelUseItem(GameObject* target, std::string_view codeBody,
+                                     const ItemAddHero* itemAdd, std::string_view nameItem,
+                                     bool autoScale) {
   if (!target || !itemAdd || !itemAdd->model) return nullptr;
   const SetupItemBody* setup = nullptr;
   for (const SetupItemBody& s : itemAdd->setupItem)
@@ -120,12 +128,14 @@ GameObject* Modules::SetModelUseItem(GameObject* target, std::string_view codeBo
   if (!setup) return nullptr;
   GameObject* bone = GetChildGameObject(target, setup->nameBoneAdd);
   if (!bone) return nullptr;
-  GameObject* copy = Instantiate(*itemAdd->model, bone->transform->position(), Quaternion::identity());
+  GameObject* copy =
+      Instantiate(*itemAdd->model, bone->transform->position(), Quaternion::identity());
   copy->name = std::string(nameItem);
   copy->transform->SetParent(bone->transform, true);
   copy->transform->localPosition = setup->localPoint;
   copy->transform->SetLocalEulerAngles(setup->localAngle);
-  if (autoScale) copy->transform->localScale = Vector3::Scale(copy->transform->localScale, setup->localScale);
+  if (autoScale)
+    copy->transform->localScale = Vector3::Scale(copy->transform->localScale, setup->localScale);
   return copy;
 }
 
@@ -145,7 +155,8 @@ void Modules::SetLayer(GameObject* object, std::string_view layerName, bool incl
   if (layer < 0) return;
   object->layer = layer;
   if (!includeChildren) return;
-  for (Transform* child : object->transform->children()) SetLayer(child->gameObject, layerName, true);
+  for (Transform* child : object->transform->children())
+    SetLayer(child->gameObject, layerName, true);
 }
 
 void Modules::CheckShowAds() {
@@ -161,7 +172,8 @@ void Modules::UpdateValueSensitivity() {
   GameObject* page = containMainGame.Get();
   SwipeThresholds* swipe = page ? page->GetComponentInChildren<SwipeThresholds>(true) : nullptr;
   if (!swipe) return;
-  float offset = static_cast<float>(Mathf::RoundToInt(2.0f * static_cast<float>(50 - valueSensitivity) / 10.0f));
+  float offset = static_cast<float>(
+      Mathf::RoundToInt(2.0f * static_cast<float>(50 - valueSensitivity) / 10.0f));
   swipe->minSwipeDistX = swipe->originSwipeDistX + offset;
   swipe->minSwipeDistY = swipe->originSwipeDistY + offset;
 }

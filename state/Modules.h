@@ -151,7 +151,8 @@ class Modules : public Component {
   static inline std::string linkPost = ZORVANE_SCORE_SERVER_URL "PostScoreZV.php";
   static inline std::string linkGet = ZORVANE_SCORE_SERVER_URL "GetScoreZV.php";
   static inline std::string linkGetCountry = ZORVANE_SCORE_SERVER_URL "GetScoreCountryZV.php";
-  static inline std::string linkGetDataMultiplayer = ZORVANE_SCORE_SERVER_URL "GetDataMultiplayerZV.php";
+  static inline std::string linkGetDataMultiplayer =
+      ZORVANE_SCORE_SERVER_URL "GetDataMultiplayerZV.php";
   static inline std::string linkGetMissions = ZORVANE_SCORE_SERVER_URL "GetMissions.php";
   static inline std::string linkGetChallenge = ZORVANE_SCORE_SERVER_URL "GetChallenge.php";
   static inline float requestTime = 0.1f;
@@ -205,23 +206,24 @@ class Modules : public Component {
   static inline float maxPitchCoin = 0.95f;
   static inline float minPitchCoin = 0.75f;
   static inline float numChangePith = 0.04f;
-  static inline AudioClipPtr audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox,
-      audioSwipeMove, audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie,
-      audioSurprise, audioShowMessage, audioRocket, audioCable, audioTrapoline, audioBrokenGlass,
-      audioParReborn, audioParColSkis, audioBonusText, audioEatBonusBox, audioPoStart, audioPoNear,
-      audioPoFar;
+  static inline AudioClipPtr audioBackgrond, audioRoadBonus, audioButton, audioTapPlay,
+      audioOpenBox, audioSwipeMove, audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider,
+      audioColliderDie, audioSurprise, audioShowMessage, audioRocket, audioCable, audioTrapoline,
+      audioBrokenGlass, audioParReborn, audioParColSkis, audioBonusText, audioEatBonusBox,
+      audioPoStart, audioPoNear, audioPoFar;
 
   // ---- scene handles, assigned by the main page when it starts ----
-  static inline Ref<GameObject> containMainGame, containHeroConstruct, containAchievement, containShopItem,
-      containHighScore, containOpenBox;
+  static inline Ref<GameObject> containMainGame, containHeroConstruct, containAchievement,
+      containShopItem, containHighScore, containOpenBox;
   static inline Ref<TextLabel> textCoinPlay, textScorePlay, textXPointPlay, textHighScore;
   static inline Ref<GameObject> panelHighScoreNow, panelViewEnemy, panelGameGuide, panelMissions,
       panelChallenge, panelBonus, panelEffectAddPoint, containEffectAddPoint, panelShowEatItemsLeft,
       panelShowEatItemsRight, containMesItems, containButtonBuy, panelCrackGlass, mesSaveMeBox,
       mesNotEnoughKey, bonusFirstBox, resultOnlineBox, parentResultOnline, panelBGEffectBonus,
       panelTextEffectBonus, panelTextEffectWinLose, panelFakeCity;
-  static inline const ItemAddHero *itemShoeLeft = nullptr, *itemShoeRight = nullptr, *itemMagnet = nullptr,
-                                  *itemRocket = nullptr, *itemCable = nullptr;
+  static inline const ItemAddHero *itemShoeLeft = nullptr, *itemShoeRight = nullptr,
+                                  *itemMagnet = nullptr, *itemRocket = nullptr,
+                                  *itemCable = nullptr;
   static inline Ref<GameObject> parReborn, parSkisCollider, parSpeedFly;
 
   // ---- scene handles, assigned by other start-up components ----
@@ -253,8 +255,9 @@ class Modules : public Component {
   // Depth-first search of the descendants in child order.
   static GameObject* GetChildGameObject(GameObject* object, std::string_view name);
   // A copy of the accessory on target's bone for codeBody, or nullptr when there is no placement.
-  static GameObject* SetModelUseItem(GameObject* target, std::string_view codeBody, const ItemAddHero* itemAdd,
-                                     std::string_view nameItem, bool autoScale);
+  static GameObject* SetModelUseItem(GameObject* target, std::string_view codeBody,
+                                     const ItemAddHero* itemAdd, std::string_view nameItem,
+                                     bool autoScale);
   static void RemoveModelUseItem(GameObject* target, std::string_view nameItem);
   static GameObject* HideModelUseItem(GameObject* target, std::string_view nameItem);
   static void SetLayer(GameObject* object, std::string_view layerName, bool includeChildren);

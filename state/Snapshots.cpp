@@ -8,8 +8,12 @@
 #include "track/TerrainInformation.h"
 
 namespace {
-nlohmann::json Pair(Vector2 v) { return {v.x, v.y}; }
-nlohmann::json Colour(Color c) { return {c.r, c.g, c.b, c.a}; }
+nlohmann::json Pair(Vector2 v) {
+  return {v.x, v.y};
+}
+nlohmann::json Colour(Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
 }  // namespace
 
 void AddStateSnapshotSections() {
@@ -188,4 +192,5 @@ void WriteModulesSection(nlohmann::json& s) {
   s["numChangePith"] = Modules::numChangePith;
   s["linkChange"] = Modules::linkChange;
   s["linkStoreGame"] = Modules::linkStoreGame;
-  s["linkIconGame"] = Modules::linkIconGame;}
+  s["linkIconGame"] = Modules::linkIconGame;
+}

@@ -17,7 +17,8 @@ struct Picture {
   Vector2 pivot;   // 0..1 of the size
   bool empty() const { return !texture; }
   bool operator==(const Picture& other) const {
-    return texture == other.texture && offset == other.offset && size == other.size && pivot == other.pivot;
+    return texture == other.texture && offset == other.offset && size == other.size &&
+           pivot == other.pivot;
   }
 };
 

@@ -5,13 +5,16 @@
 #include "engine/core/World.h"
 #include "track/TerrainInformation.h"
 
-void CreatePoolTerrains::Start() { DontDestroyOnLoad(gameObject); }
+void CreatePoolTerrains::Start() {
+  DontDestroyOnLoad(gameObject);
+}
 
 void CreatePoolTerrains::CallStart() {
   indexI = indexJ = totalObject = runTime = 0;
   listTerrainNow = {};
   listUseTerrain.clear();
-  for (const ListCodeTerrain& scene : listSceneTerrain) totalObject += static_cast<int>(scene.listTerrain.size());
+  for (const ListCodeTerrain& scene : listSceneTerrain)
+    totalObject += static_cast<int>(scene.listTerrain.size());
   mesStart = true;
   CloseFinishedScenes();
 }

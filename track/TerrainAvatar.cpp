@@ -22,9 +22,11 @@ void TerrainController::CreateEffectAvatar(const Picture& sprite, std::string_vi
   oldTimeEffect = Time::time;
   if (!effectAvatar) return;
   GameObject* effect = Instantiate(*effectAvatar, Vector3::zero(), Quaternion::identity());
-  if (GameObject* parent = containEffectAvatar.Get()) effect->transform->SetParent(parent->transform, false);
+  if (GameObject* parent = containEffectAvatar.Get())
+    effect->transform->SetParent(parent->transform, false);
   if (auto* avatar = ChildComponent<PictureImage>(*effect, "Avatar")) avatar->sprite = sprite;
-  if (auto* label = ChildComponent<TextLabel>(*effect, "TextHighScore")) label->text = std::string(text);
+  if (auto* label = ChildComponent<TextLabel>(*effect, "TextHighScore"))
+    label->text = std::string(text);
   Destroy(effect, 1);
 }
 

@@ -11,7 +11,9 @@
 #include "track/TrackSeams.h"
 
 namespace {
-float Z(const TerrainInformation* seg) { return seg->transform->position().z; }
+float Z(const TerrainInformation* seg) {
+  return seg->transform->position().z;
+}
 
 void MoveZ(TerrainInformation* seg, float dz) {
   Vector3 p = seg->transform->position();
@@ -39,13 +41,16 @@ const MethodTable& TerrainController::Methods() const {
 }
 
 void TerrainController::Start() {
-  if (GameObject* pool = Modules::poolTerrains.Get()) poolTerrains = pool->GetComponent<CreatePoolTerrains>();
+  if (GameObject* pool = Modules::poolTerrains.Get())
+    poolTerrains = pool->GetComponent<CreatePoolTerrains>();
   originMaxShowFront = maxShowTerrainFront;
   originMaxShowBack = maxShowTerrainBack;
   listShowTerrain.reserve(16);
 }
 
-bool TerrainController::IsTutorial() const { return Modules::gameGuide == "YES"; }
+bool TerrainController::IsTutorial() const {
+  return Modules::gameGuide == "YES";
+}
 
 std::string TerrainController::ScoreLabelText(float score) {
   return Format::PadLeft(Format::Int(Mathf::RoundToInt(score)), 7, '0');
@@ -53,7 +58,8 @@ std::string TerrainController::ScoreLabelText(float score) {
 
 void TerrainController::LateUpdate() {
   if (Modules::statusGame == StatusGame::over && !Modules::runGameOverEffect) RollBackAfterCrash();
-  if (Modules::statusGame != StatusGame::play && Modules::statusGame != StatusGame::bonusEffect) return;
+  if (Modules::statusGame != StatusGame::play && Modules::statusGame != StatusGame::bonusEffect)
+    return;
   GameObject* flash = Modules::panelBGEffectBonus.Get();
   if (flash && flash->activeSelf() && !Modules::runAffterDownBonus) return;
   if (listShowTerrain.empty()) return;
@@ -118,7 +124,8 @@ void TerrainController::PassTarget(GameObject& panel) {
   TextLabel* name = ChildComponent<TextLabel>(panel, "TextHighScore");
   Picture picture = avatar ? avatar->sprite : Picture{};
   // The three lists are one stack of targets whose top is the last entry.
-  size_t count = std::min({Modules::fbHighScore.size(), Modules::fbNameEnemy.size(), Modules::fbAvatarEnemy.size()});
+  size_t count = std::min(
+      {Modules::fbHighScore.size(), Modules::fbNameEnemy.size(), Modules::fbAvatarEnemy.size()});
   if (count == 0) {
     CreateEffectAvatar(picture, TrackSeams::PlayHighScoreText());
     panel.SetActive(false);

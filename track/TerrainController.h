@@ -81,7 +81,7 @@ class TerrainController : public Component {
   void UpdateNextScoreMarker();
   void PassTarget(GameObject& panel);
   void HideDisplayed();
-  bool TurnForwardAfterBonus(bool handleSafe);
+  void TurnForwardAfterBonus(bool handleSafe);
   int ChooseReplacement(int k);
   int WantedAlternative(const std::vector<std::string>& alt);
   int FreeInstance(const std::string& code, int k) const;

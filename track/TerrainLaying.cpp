@@ -12,9 +12,11 @@
 #include "track/TrackSeams.h"
 
 void TerrainController::AddNewTerrain(bool handleSafe) {
-  if (!poolTerrains || indexScenesNow < 0 || indexScenesNow >= static_cast<int>(poolTerrains->listUseTerrain.size()))
+  if (!poolTerrains || indexScenesNow < 0 ||
+      indexScenesNow >= static_cast<int>(poolTerrains->listUseTerrain.size()))
     return;
-  const std::vector<TerrainInformation*>& inst = poolTerrains->listUseTerrain[indexScenesNow].listTerrain;
+  const std::vector<TerrainInformation*>& inst =
+      poolTerrains->listUseTerrain[indexScenesNow].listTerrain;
   if (runCodeTerrain >= static_cast<int>(inst.size())) {
     // On the bonus road the sequence ends: the runner's bonus logic changes the scene.
     if (Modules::useBonus) return;
@@ -31,7 +33,7 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
   runCodeTerrain += runFront >= 1 ? 1 : -1;
 }
 
-bool TerrainController::TurnForwardAfterBonus(bool handleSafe) {
+void TerrainController::TurnForwardAfterBonus(bool handleSafe) {
   // The reversed bonus sequence is used up: run forward on from the segments on display.
   runCodeTerrain = static_cast<int>(listShowTerrain.size());
   std::reverse(listShowTerrain.begin(), listShowTerrain.end());
@@ -41,18 +43,19 @@ bool TerrainController::TurnForwardAfterBonus(bool handleSafe) {
   runFront = 1;
   AddNewTerrain(handleSafe);
   TrackSeams::ShowMessageBonusRoad(2);
-  return true;
 }
 
 int TerrainController::ChooseReplacement(int k) {
-  const TerrainInformation& scheduled = *poolTerrains->listUseTerrain[indexScenesNow].listTerrain[k];
+  const TerrainInformation& scheduled =
+      *poolTerrains->listUseTerrain[indexScenesNow].listTerrain[k];
   const std::vector<std::string>& alt = scheduled.listTerrainRan;
   int target = -1;
   if (!listCodeTerrain.empty()) {
     target = WantedAlternative(alt);
   } else {
     int r = Random::Range(0, 100);
-    if (!alt.empty() && r < scheduled.percentRan) target = Random::Range(0, static_cast<int>(alt.size()));
+    if (!alt.empty() && r < scheduled.percentRan)
+      target = Random::Range(0, static_cast<int>(alt.size()));
   }
   if (target < 0) return k;
   int found = FreeInstance(alt[target], k);
@@ -77,8 +80,11 @@ int TerrainController::WantedAlternative(const std::vector<std::string>& alt) {
 }
 
 int TerrainController::FreeInstance(const std::string& code, int k) const {
-  const std::vector<TerrainInformation*>& inst = poolTerrains->listUseTerrain[indexScenesNow].listTerrain;
-  auto freeWithCode = [&](int p) { return inst[p]->codeTerrain == code && !inst[p]->gameObject->activeSelf(); };
+  const std::vector<TerrainInformation*>& inst =
+      poolTerrains->listUseTerrain[indexScenesNow].listTerrain;
+  auto freeWithCode = [&](int p) {
+    return inst[p]->codeTerrain == code && !inst[p]->gameObject->activeSelf();
+  };
   // Positions k .. k + maxShowTerrainFront - 1 are the ones about to be laid.
   for (int p = 0; p < k; ++p)
     if (freeWithCode(p)) return p;
@@ -92,7 +98,8 @@ void TerrainController::Place(TerrainInformation& seg, bool handleSafe) {
   if (!listShowTerrain.empty()) {
     const TerrainInformation& last = *listShowTerrain.back();
     float sign = static_cast<float>(runFront);
-    z = last.transform->position().z + sign * 0.5f * last.lengthTerrain + sign * 0.5f * seg.lengthTerrain;
+    z = last.transform->position().z + sign * 0.5f * last.lengthTerrain +
+        sign * 0.5f * seg.lengthTerrain;
   }
   seg.transform->SetPosition({0, 0, z});
   seg.gameObject->SetActive(true);

@@ -19,11 +19,13 @@ void TerrainController::GetListCodeTerrainNow() {
 }
 
 TerrainPoint TerrainController::GetPointRunTerrain() {
-  bool normal = std::find(listIndexScenesNormal.begin(), listIndexScenesNormal.end(), indexScenesNow) !=
-                listIndexScenesNormal.end();
-  if (!normal || !poolTerrains || indexScenesNow >= static_cast<int>(poolTerrains->listUseTerrain.size()))
+  bool normal = std::find(listIndexScenesNormal.begin(), listIndexScenesNormal.end(),
+                          indexScenesNow) != listIndexScenesNormal.end();
+  if (!normal || !poolTerrains ||
+      indexScenesNow >= static_cast<int>(poolTerrains->listUseTerrain.size()))
     return {};
-  const std::vector<TerrainInformation*>& inst = poolTerrains->listUseTerrain[indexScenesNow].listTerrain;
+  const std::vector<TerrainInformation*>& inst =
+      poolTerrains->listUseTerrain[indexScenesNow].listTerrain;
   float x = static_cast<float>(indexScenesNow);
   float w = TrackSeams::GroundNearRunner();
   listCodeTerrain.clear();
@@ -36,7 +38,8 @@ TerrainPoint TerrainController::GetPointRunTerrain() {
     const TerrainInformation& first = *listShowTerrain[0];
     const TerrainInformation& second = *listShowTerrain[1];
     float secondZ = second.transform->position().z;
-    if (first.supportMenu && (second.supportMenu || secondZ >= 0.5f * second.lengthTerrain + destanShowMore)) {
+    if (first.supportMenu &&
+        (second.supportMenu || secondZ >= 0.5f * second.lengthTerrain + destanShowMore)) {
       GetListCodeTerrainNow();
       return {x, y, first.transform->position().z, w};
     }

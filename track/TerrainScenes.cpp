@@ -37,8 +37,8 @@ void TerrainController::ResetTerrain() {
   int scenes = poolTerrains ? static_cast<int>(poolTerrains->listUseTerrain.size()) : 0;
   if (indexScenesNow < 0 || indexScenesNow >= scenes || runCodeTerrain < 0) {
     // A saved position this content cannot resume (the content changed): start the first scene.
-    Log::Warning("track: saved position " + std::to_string(indexScenesNow) + "/" + std::to_string(runCodeTerrain) +
-                 " does not exist; starting at the beginning");
+    Log::Warning("track: saved position " + std::to_string(indexScenesNow) + "/" +
+                 std::to_string(runCodeTerrain) + " does not exist; starting at the beginning");
     indexScenesNow = listIndexScenesNormal.empty() ? 0 : listIndexScenesNormal.front();
     runCodeTerrain = 0;
     pointCodeTerrain = 0;
@@ -55,8 +55,9 @@ void TerrainController::ResetTerrain() {
 int TerrainController::DrawOtherNormalScene(int current) const {
   // A uniform draw among the entries that differ, which is what drawing until one differs gives,
   // without looping forever on content with a single normal scene.
-  int candidates = static_cast<int>(std::count_if(listIndexScenesNormal.begin(), listIndexScenesNormal.end(),
-                                                  [&](int s) { return s != current; }));
+  int candidates =
+      static_cast<int>(std::count_if(listIndexScenesNormal.begin(), listIndexScenesNormal.end(),
+                                     [&](int s) { return s != current; }));
   if (candidates == 0) {
     Log::Error("track: no other normal scene to change to");
     return current;
@@ -95,11 +96,13 @@ void TerrainController::SetBonusScene() {
   runFront = -1;
   HideDisplayed();
   oldIndexScenesNow = indexScenesNow;
-  indexScenesNow = listIndexScenesBonus[Random::Range(0, static_cast<int>(listIndexScenesBonus.size()))];
+  indexScenesNow =
+      listIndexScenesBonus[Random::Range(0, static_cast<int>(listIndexScenesBonus.size()))];
   pointCodeTerrain = 0;
-  int length = indexScenesNow >= 0 && indexScenesNow < static_cast<int>(poolTerrains->listUseTerrain.size())
-                   ? static_cast<int>(poolTerrains->listUseTerrain[indexScenesNow].listTerrain.size())
-                   : 0;
+  int length =
+      indexScenesNow >= 0 && indexScenesNow < static_cast<int>(poolTerrains->listUseTerrain.size())
+          ? static_cast<int>(poolTerrains->listUseTerrain[indexScenesNow].listTerrain.size())
+          : 0;
   runCodeTerrain = length - 1;
   listCodeTerrain.clear();
   // From the last code at z = 0 back toward -z.

@@ -6,15 +6,18 @@
 
 namespace {
 bool IsCodeCharacter(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ',' || c == '-' ||
-         c == '.' || c == '/';
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ',' ||
+         c == '-' || c == '.' || c == '/';
 }
 
 bool HasTemplate(const std::vector<const Template*>& templates, const std::string& code) {
-  return std::any_of(templates.begin(), templates.end(), [&](const Template* t) { return t && t->name == code; });
+  return std::any_of(templates.begin(), templates.end(),
+                     [&](const Template* t) { return t && t->name == code; });
 }
 
-std::string Quote(const std::string& code) { return "\"" + code + "\""; }
+std::string Quote(const std::string& code) {
+  return "\"" + code + "\"";
+}
 }  // namespace
 
 bool IsValidTerrainCode(const std::string& code) {
@@ -23,7 +26,8 @@ bool IsValidTerrainCode(const std::string& code) {
 
 std::string CheckTrackContent(const std::vector<const Template*>& listTypeTerrain,
                               const std::vector<ListCodeTerrain>& listSceneTerrain,
-                              const std::vector<int>& listIndexScenesNormal, const std::vector<int>& listIndexScenesBonus,
+                              const std::vector<int>& listIndexScenesNormal,
+                              const std::vector<int>& listIndexScenesBonus,
                               const TrackContentRules& rules) {
   const int scenes = static_cast<int>(listSceneTerrain.size());
   for (int s = 0; s < scenes; ++s)
@@ -32,18 +36,23 @@ std::string CheckTrackContent(const std::vector<const Template*>& listTypeTerrai
         return "track scene " + std::to_string(s) + ": the code " + Quote(code) +
                " may use only digits, Latin letters and , - . /";
       if (!HasTemplate(listTypeTerrain, code))
-        return "track scene " + std::to_string(s) + ": the code " + Quote(code) + " names no segment template";
+        return "track scene " + std::to_string(s) + ": the code " + Quote(code) +
+               " names no segment template";
     }
   for (int s : listIndexScenesNormal)
-    if (s < 0 || s >= scenes) return "track: the normal scene " + std::to_string(s) + " does not exist";
+    if (s < 0 || s >= scenes)
+      return "track: the normal scene " + std::to_string(s) + " does not exist";
   for (int s : listIndexScenesBonus)
-    if (s < 0 || s >= scenes) return "track: the bonus scene " + std::to_string(s) + " does not exist";
+    if (s < 0 || s >= scenes)
+      return "track: the bonus scene " + std::to_string(s) + " does not exist";
 
   // A saved position in a bonus scene resumes at scene 0, and a first run starts there.
-  if (std::find(listIndexScenesNormal.begin(), listIndexScenesNormal.end(), 0) == listIndexScenesNormal.end())
+  if (std::find(listIndexScenesNormal.begin(), listIndexScenesNormal.end(), 0) ==
+      listIndexScenesNormal.end())
     return "track: scene 0 must be a normal scene";
   // A scene change draws until it finds a normal scene other than the current one.
-  if (std::none_of(listIndexScenesNormal.begin(), listIndexScenesNormal.end(), [](int s) { return s != 0; }))
+  if (std::none_of(listIndexScenesNormal.begin(), listIndexScenesNormal.end(),
+                   [](int s) { return s != 0; }))
     return "track: at least two different normal scenes are needed";
   if (listIndexScenesBonus.empty()) return "track: at least one bonus scene is needed";
 

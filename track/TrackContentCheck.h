@@ -22,5 +22,6 @@ bool IsValidTerrainCode(const std::string& code);
 // Returns "" when the content is sound, else a message naming the first offending code or scene.
 std::string CheckTrackContent(const std::vector<const Template*>& listTypeTerrain,
                               const std::vector<ListCodeTerrain>& listSceneTerrain,
-                              const std::vector<int>& listIndexScenesNormal, const std::vector<int>& listIndexScenesBonus,
+                              const std::vector<int>& listIndexScenesNormal,
+                              const std::vector<int>& listIndexScenesBonus,
                               const TrackContentRules& rules);

@@ -1,10 +1,16 @@
 #include "track/TrackSeams.h"
 
-void TrackSeams::ShowMessageBonusRoad(int kind) { lastBonusRoadMessage = kind; }
+void TrackSeams::ShowMessageBonusRoad(int kind) {
+  lastBonusRoadMessage = kind;
+}
 
-std::string TrackSeams::PlayHighScoreText() { return "NEW HIGH SCORE!"; }
+std::string TrackSeams::PlayHighScoreText() {
+  return "NEW HIGH SCORE!";
+}
 
-float TrackSeams::GroundNearRunner() { return 0; }
+float TrackSeams::GroundNearRunner() {
+  return 0;
+}
 
 void TrackSeams::SaveTrackPosition() {}
 
@@ -15,7 +21,9 @@ PictureRequests::Starter& CurrentStarter() {
 }
 }  // namespace
 
-void PictureRequests::SetStarter(Starter starter) { CurrentStarter() = std::move(starter); }
+void PictureRequests::SetStarter(Starter starter) {
+  CurrentStarter() = std::move(starter);
+}
 
 std::shared_ptr<PictureRequest> PictureRequests::Start(const std::string& url) {
   if (CurrentStarter()) return CurrentStarter()(url);

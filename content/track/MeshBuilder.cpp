@@ -2,7 +2,8 @@
 
 #include <memory>
 
-void MeshBuilder::Add(const Mesh& primitive, Vector3 position, Vector3 scale, Color color, Quaternion rotation) {
+void MeshBuilder::Add(const Mesh& primitive, Vector3 position, Vector3 scale, Color color,
+                      Quaternion rotation) {
   uint32_t base = static_cast<uint32_t>(mesh_.vertices.size());
   for (size_t i = 0; i < primitive.vertices.size(); ++i) {
     mesh_.vertices.push_back(position + rotation * Vector3::Scale(primitive.vertices[i], scale));

@@ -22,10 +22,14 @@ struct Dice {
     return static_cast<float>(state >> 8) / 16777216.0f;
   }
   float Range(float a, float b) { return a + (b - a) * Next(); }
-  int Pick(size_t n) { return static_cast<int>(Next() * static_cast<float>(n)) % static_cast<int>(n); }
+  int Pick(size_t n) {
+    return static_cast<int>(Next() * static_cast<float>(n)) % static_cast<int>(n);
+  }
 };
 
-Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color Shade(Color c, float f) {
+  return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 MaterialPtr VertexColourMaterial() {
   static MaterialPtr material = std::make_shared<Material>("TrackVertexColour", Color::white());
@@ -39,14 +43,17 @@ MaterialPtr ColourMaterial(const std::string& name, Color colour) {
   return m;
 }
 
-GameObject* Child(GameObject& parent, const char* name) { return GameObject::Create(name, parent.transform); }
+GameObject* Child(GameObject& parent, const char* name) {
+  return GameObject::Create(name, parent.transform);
+}
 
 void AddRenderer(GameObject& object, MeshPtr mesh, MaterialPtr material) {
   object.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
 // A unit box scaled by its transform, the shape the box colliders will take.
-GameObject* ScaledBox(GameObject& parent, const char* name, Vector3 center, Vector3 size, MaterialPtr material) {
+GameObject* ScaledBox(GameObject& parent, const char* name, Vector3 center, Vector3 size,
+                      MaterialPtr material) {
   static const MeshPtr unit = Mesh::Box();
   GameObject* box = Child(parent, name);
   box->transform->localPosition = center;
@@ -61,8 +68,10 @@ MeshPtr RailsMesh(const SegmentDesign& d) {
   float half = d.length * 0.5f;
   for (float x : kLanes) {
     b.Box({x, 0.03f, 0}, {3.4f, 0.06f, d.length}, s.bed);
-    for (float z = -half + 1.25f; z < half; z += 2.5f) b.Box({x, 0.12f, z}, {2.6f, 0.12f, 0.5f}, s.sleeper);
-    for (float side : {-0.75f, 0.75f}) b.Box({x + side, 0.26f, 0}, {0.16f, 0.22f, d.length}, s.rail);
+    for (float z = -half + 1.25f; z < half; z += 2.5f)
+      b.Box({x, 0.12f, z}, {2.6f, 0.12f, 0.5f}, s.sleeper);
+    for (float side : {-0.75f, 0.75f})
+      b.Box({x + side, 0.26f, 0}, {0.16f, 0.22f, d.length}, s.rail);
   }
   return b.Build(d.code + "-Rails");
 }
@@ -77,9 +86,11 @@ void CitySide(MeshBuilder& b, const SegmentDesign& d, float sign, Dice& dice) {
     Color c = s.palette[dice.Pick(s.palette.size())];
     float x = sign * (16.5f + depth * 0.5f + dice.Range(0, 3));
     b.Box({x, height * 0.5f, z + width * 0.5f}, {depth, height, width - 0.6f}, c);
-    b.Box({x, height + 0.4f, z + width * 0.5f}, {depth * 0.8f, 0.8f, (width - 0.6f) * 0.8f}, Shade(c, 0.6f));
+    b.Box({x, height + 0.4f, z + width * 0.5f}, {depth * 0.8f, 0.8f, (width - 0.6f) * 0.8f},
+          Shade(c, 0.6f));
     for (float y = 4; y < height - 2; y += 4)  // window bands facing the track
-      b.Box({x - sign * depth * 0.5f, y, z + width * 0.5f}, {0.2f, 1.2f, width - 2}, Shade(c, 1.35f));
+      b.Box({x - sign * depth * 0.5f, y, z + width * 0.5f}, {0.2f, 1.2f, width - 2},
+            Shade(c, 1.35f));
     z += width;
   }
 }
@@ -94,7 +105,8 @@ void ForestSide(MeshBuilder& b, const SegmentDesign& d, float sign, Dice& dice) 
     float x = sign * dice.Range(13, 34), h = dice.Range(2.5f, 4.5f), r = dice.Range(3, 5);
     b.Add(*trunk, {x, h * 0.5f, z}, {1, h, 1}, Shade(s.sleeper, 1.1f));
     b.Add(*crown, {x, h + r * 0.45f, z}, {r, r * 1.3f, r}, s.palette[dice.Pick(3)]);
-    if (dice.Next() < 0.3f) b.Add(*crown, {sign * dice.Range(12, 30), 0.3f, z + 2}, {1.2f, 0.7f, 1.2f}, s.palette[3]);
+    if (dice.Next() < 0.3f)
+      b.Add(*crown, {sign * dice.Range(12, 30), 0.3f, z + 2}, {1.2f, 0.7f, 1.2f}, s.palette[3]);
   }
 }
 
@@ -150,7 +162,8 @@ void FeatureProps(MeshBuilder& b, const SegmentDesign& d) {
       break;
     case SegmentDesign::Feature::Bridge:  // water below and girders along the deck
       b.Box({0, -3, 0}, {90, 0.2f, d.length}, {0.20f, 0.55f, 0.90f});
-      for (float x : {-11.5f, 11.5f}) b.Box({x, 1.6f, 0}, {0.6f, 0.6f, d.length}, Shade(s.wall, 0.8f));
+      for (float x : {-11.5f, 11.5f})
+        b.Box({x, 1.6f, 0}, {0.6f, 0.6f, d.length}, Shade(s.wall, 0.8f));
       break;
     case SegmentDesign::Feature::Plain:
       break;
@@ -163,10 +176,18 @@ MeshPtr SidesMesh(const SegmentDesign& d) {
   if (d.feature != SegmentDesign::Feature::Bridge || d.style->props == TrackStyle::Props::Sky)
     for (float sign : {-1.0f, 1.0f}) {
       switch (d.style->props) {
-        case TrackStyle::Props::City: CitySide(b, d, sign, dice); break;
-        case TrackStyle::Props::Forest: ForestSide(b, d, sign, dice); break;
-        case TrackStyle::Props::Canyon: CanyonSide(b, d, sign, dice); break;
-        case TrackStyle::Props::Sky: SkySide(b, d, sign, dice); break;
+        case TrackStyle::Props::City:
+          CitySide(b, d, sign, dice);
+          break;
+        case TrackStyle::Props::Forest:
+          ForestSide(b, d, sign, dice);
+          break;
+        case TrackStyle::Props::Canyon:
+          CanyonSide(b, d, sign, dice);
+          break;
+        case TrackStyle::Props::Sky:
+          SkySide(b, d, sign, dice);
+          break;
       }
     }
   FeatureProps(b, d);
@@ -198,13 +219,15 @@ void BuildSegment(GameObject& root, const SegmentDesign& d) {
   const DesignMeshes& meshes = MeshesFor(d);
   bool bridge = d.feature == SegmentDesign::Feature::Bridge;
   // Ground on the terrain layer; the walls past the edge lanes stop a side move beyond them.
-  GameObject* ground = ScaledBox(root, "Ground", {0, -0.5f, 0}, {bridge ? 21.0f : 22.0f, 1, d.length},
-                                 ColourMaterial(s.name + "-Ground", s.ground));
+  GameObject* ground =
+      ScaledBox(root, "Ground", {0, -0.5f, 0}, {bridge ? 21.0f : 22.0f, 1, d.length},
+                ColourMaterial(s.name + "-Ground", s.ground));
   ground->layer = LayerMask::NameToLayer("ZRV-Terrain");
   ground->AddComponent<BoxCollider>();
   for (float sign : {-1.0f, 1.0f}) {
-    GameObject* wall = ScaledBox(root, sign < 0 ? "WallLeft" : "WallRight", {sign * kWallX, 1.3f, 0},
-                                 {1, 2.6f, d.length}, ColourMaterial(s.name + "-Wall", s.wall));
+    GameObject* wall =
+        ScaledBox(root, sign < 0 ? "WallLeft" : "WallRight", {sign * kWallX, 1.3f, 0},
+                  {1, 2.6f, d.length}, ColourMaterial(s.name + "-Wall", s.wall));
     wall->layer = LayerMask::NameToLayer("ZRV-Barrier");
     wall->AddComponent<BoxCollider>();
   }

@@ -32,14 +32,19 @@ std::string CheckDesigns(const TrackContent& content) {
   for (size_t i = 0; i < content.designs.size(); ++i) {
     const SegmentDesign& d = content.designs[i];
     if (!IsValidTerrainCode(d.code))
-      return "track segment \"" + d.code + "\": a code may use only digits, Latin letters and , - . /";
+      return "track segment \"" + d.code +
+             "\": a code may use only digits, Latin letters and , - . /";
     for (size_t j = 0; j < i; ++j)
-      if (content.designs[j].code == d.code) return "track segment \"" + d.code + "\" is defined twice";
-    if (!d.style || d.length <= 0) return "track segment \"" + d.code + "\" has no style or no length";
-    if (d.percentRan < 0 || d.percentRan > 100) return "track segment \"" + d.code + "\": percentRan is not 0-100";
+      if (content.designs[j].code == d.code)
+        return "track segment \"" + d.code + "\" is defined twice";
+    if (!d.style || d.length <= 0)
+      return "track segment \"" + d.code + "\" has no style or no length";
+    if (d.percentRan < 0 || d.percentRan > 100)
+      return "track segment \"" + d.code + "\": percentRan is not 0-100";
     for (const std::string& alt : d.alternatives)
       if (!HasDesign(content, alt))
-        return "track segment \"" + d.code + "\": the alternative \"" + alt + "\" names no segment template";
+        return "track segment \"" + d.code + "\": the alternative \"" + alt +
+               "\" names no segment template";
   }
   return "";
 }
@@ -53,18 +58,20 @@ std::string CheckTrackThemes(const TrackContent& content, const TrackContentRule
   for (const SegmentDesign& d : content.designs) named.push_back({d.code, nullptr});
   std::vector<const Template*> templates;
   for (const Template& t : named) templates.push_back(&t);
-  return CheckTrackContent(templates, SceneLists(content), SceneIndices(content, false), SceneIndices(content, true),
-                           rules);
+  return CheckTrackContent(templates, SceneLists(content), SceneIndices(content, false),
+                           SceneIndices(content, true), rules);
 }
 
 std::vector<const Template*> RegisterSegmentTemplates(const TrackContent& content) {
   std::vector<const Template*> templates;
   for (const SegmentDesign& design : content.designs)
-    templates.push_back(&Templates::Register({design.code, [design](GameObject& root) { BuildSegment(root, design); }}));
+    templates.push_back(&Templates::Register(
+        {design.code, [design](GameObject& root) { BuildSegment(root, design); }}));
   return templates;
 }
 
-void ConfigurePool(CreatePoolTerrains& pool, const TrackContent& content, std::vector<const Template*> templates) {
+void ConfigurePool(CreatePoolTerrains& pool, const TrackContent& content,
+                   std::vector<const Template*> templates) {
   pool.listTypeTerrain = std::move(templates);
   pool.listSceneTerrain = SceneLists(content);
 }
@@ -78,11 +85,10 @@ void ConfigureController(TerrainController& track, const TrackContent& content) 
 }
 
 const Template& EffectAvatarTemplate() {
-  static const Template& recipe = Templates::Register({"EffectAvatar", [](GameObject& root) {
-                                                         GameObject::Create("Avatar", root.transform)
-                                                             ->AddComponent<PictureImage>();
-                                                         GameObject::Create("TextHighScore", root.transform)
-                                                             ->AddComponent<TextLabel>();
-                                                       }});
+  static const Template& recipe = Templates::Register(
+      {"EffectAvatar", [](GameObject& root) {
+         GameObject::Create("Avatar", root.transform)->AddComponent<PictureImage>();
+         GameObject::Create("TextHighScore", root.transform)->AddComponent<TextLabel>();
+       }});
   return recipe;
 }

@@ -54,7 +54,8 @@ std::string CheckTrackThemes(const TrackContent& content, const TrackContentRule
 // Registers a template per design (named by its code) and returns them in design order.
 std::vector<const Template*> RegisterSegmentTemplates(const TrackContent& content);
 // The scene lists of the pool and the scene indices of the controller.
-void ConfigurePool(CreatePoolTerrains& pool, const TrackContent& content, std::vector<const Template*> templates);
+void ConfigurePool(CreatePoolTerrains& pool, const TrackContent& content,
+                   std::vector<const Template*> templates);
 void ConfigureController(TerrainController& track, const TrackContent& content);
 // The effect shown when a target score is beaten: children "Avatar" and "TextHighScore".
 const Template& EffectAvatarTemplate();

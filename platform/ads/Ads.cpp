@@ -7,9 +7,13 @@ std::unique_ptr<AdsProvider>& Current() {
 }
 }  // namespace
 
-void Ads::SetProvider(std::unique_ptr<AdsProvider> provider) { Current() = std::move(provider); }
+void Ads::SetProvider(std::unique_ptr<AdsProvider> provider) {
+  Current() = std::move(provider);
+}
 
-AdsProvider* Ads::Provider() { return Current().get(); }
+AdsProvider* Ads::Provider() {
+  return Current().get();
+}
 
 void Ads::ShowInterstitial() {
   if (AdsProvider* provider = Current().get()) provider->ShowInterstitial();

@@ -16,7 +16,9 @@ void TestAdProvider::ShowInterstitial() {
   holder->AddComponent<TestAdPlaceholder>()->showSeconds = showSeconds_;
 }
 
-void TestAdPlaceholder::Start() { shownAt_ = Time::unscaledTime; }
+void TestAdPlaceholder::Start() {
+  shownAt_ = Time::unscaledTime;
+}
 
 void TestAdPlaceholder::LateUpdate() {
   if (Time::unscaledTime - shownAt_ >= showSeconds) {
@@ -26,7 +28,9 @@ void TestAdPlaceholder::LateUpdate() {
   // Added after the UI has laid out its frame, so it covers everything.
   float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
   Color grey{0.25f, 0.25f, 0.28f, 1};
-  OverlayVertex corners[4] = {{{0, 0}, {0, 0}, grey}, {{w, 0}, {1, 0}, grey}, {{w, h}, {1, 1}, grey},
+  OverlayVertex corners[4] = {{{0, 0}, {0, 0}, grey},
+                              {{w, 0}, {1, 0}, grey},
+                              {{w, h}, {1, 1}, grey},
                               {{0, h}, {0, 1}, grey}};
   Overlay& overlay = Overlay::Main();
   overlay.Batch(nullptr, false, {});

@@ -41,7 +41,8 @@ TEST(TrackContent, GameThemesKeepTheRules) {
     EXPECT_EQ(d->feature, SegmentDesign::Feature::Plain);
     EXPECT_TRUE(d->supportMenu);
   }
-  // Each normal theme varies: alternatives with a chance, lengths, and a segment a run cannot start on.
+  // Each normal theme varies: alternatives with a chance, lengths, and a segment a run cannot start
+  // on.
   for (const TrackTheme& theme : content.themes) {
     if (theme.bonus) continue;
     std::set<float> lengths;
@@ -86,7 +87,8 @@ class BuiltContent : public ::testing::Test {
 
 TEST_F(BuiltContent, EveryCopyCarriesItsDesign) {
   ASSERT_EQ(pool->listUseTerrain.size(), content.themes.size());
-  const int wallLayer = LayerMask::NameToLayer("ZRV-Barrier"), groundLayer = LayerMask::NameToLayer("ZRV-Terrain");
+  const int wallLayer = LayerMask::NameToLayer("ZRV-Barrier"),
+            groundLayer = LayerMask::NameToLayer("ZRV-Terrain");
   for (size_t s = 0; s < content.themes.size(); ++s) {
     const auto& instances = pool->listUseTerrain[s].listTerrain;
     ASSERT_EQ(instances.size(), content.themes[s].codes.size());
@@ -164,17 +166,27 @@ TEST(TrackContent, BrokenThemesAreRefusedNamingTheOffendingCode) {
        "track scene 1: the code \"F09\" names no segment template"},
       {"separator in a code", [](TrackContent& c) { c.themes[0].codes[0] = "C0;0"; },
        "track scene 0: the code \"C0;0\" may use only digits, Latin letters and , - . /"},
-      {"space in a code", [](TrackContent& c) { c.designs[0].code = "C 0"; }, "track segment \"C 0\""},
-      {"alternative without template", [](TrackContent& c) { c.designs[1].alternatives.push_back("Q7"); },
+      {"space in a code", [](TrackContent& c) { c.designs[0].code = "C 0"; },
+       "track segment \"C 0\""},
+      {"alternative without template",
+       [](TrackContent& c) { c.designs[1].alternatives.push_back("Q7"); },
        "the alternative \"Q7\" names no segment template"},
-      {"twice defined", [](TrackContent& c) { c.designs[2].code = c.designs[1].code; }, "is defined twice"},
-      {"one normal scene", [](TrackContent& c) { for (size_t i = 1; i < c.themes.size(); ++i) c.themes[i].bonus = true; },
+      {"twice defined", [](TrackContent& c) { c.designs[2].code = c.designs[1].code; },
+       "is defined twice"},
+      {"one normal scene",
+       [](TrackContent& c) {
+         for (size_t i = 1; i < c.themes.size(); ++i) c.themes[i].bonus = true;
+       },
        "at least two different normal scenes"},
-      {"no bonus scene", [](TrackContent& c) { c.themes.back().bonus = false; }, "at least one bonus scene"},
-      {"scene 0 is a bonus scene", [](TrackContent& c) { std::swap(c.themes.front(), c.themes.back()); },
+      {"no bonus scene", [](TrackContent& c) { c.themes.back().bonus = false; },
+       "at least one bonus scene"},
+      {"scene 0 is a bonus scene",
+       [](TrackContent& c) { std::swap(c.themes.front(), c.themes.back()); },
        "scene 0 must be a normal scene"},
-      {"short bonus scene", [](TrackContent& c) { c.themes.back().codes.resize(3); }, "a bonus scene needs at least 5"},
-      {"empty normal scene", [](TrackContent& c) { c.themes[2].codes.clear(); }, "a normal scene needs at least 4"},
+      {"short bonus scene", [](TrackContent& c) { c.themes.back().codes.resize(3); },
+       "a bonus scene needs at least 5"},
+      {"empty normal scene", [](TrackContent& c) { c.themes[2].codes.clear(); },
+       "a normal scene needs at least 4"},
   };
   for (const Case& c : cases) {
     TrackContent content = GameTrackContent();

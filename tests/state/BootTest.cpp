@@ -6,10 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "state/Boot.h"
@@ -18,7 +17,8 @@ namespace {
 nlohmann::json RunHeadless(double seconds) {
   std::string out = ::testing::TempDir() + "zorvane-boot-test.json";
   std::string secondsText = std::to_string(seconds);
-  std::vector<std::string> args = {"zorvane", "--headless", "--seconds", secondsText, "--state-out", out};
+  std::vector<std::string> args = {"zorvane",   "--headless",  "--seconds",
+                                   secondsText, "--state-out", out};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   AppHooks hooks;
@@ -57,9 +57,28 @@ TEST(HeadlessRun, ScoreAndSpeedFollowTheRampAndTheDistanceFormula) {
 
   int rounded = static_cast<int>(std::lrint(modules["scorePlayer"].get<double>()));
   std::string digits = std::to_string(rounded);
-  EXPECT_EQ(track["textScorePlay"].get<std::string>(), std::string(7 - digits.size(), '0') + digits);
+  EXPECT_EQ(track["textScorePlay"].get<std::string>(),
+            std::string(7 - digits.size(), '0') + digits);
   EXPECT_EQ(track["listShowTerrain"].size(), 4u);
   EXPECT_EQ(track["runFront"].get<int>(), 1);
   EXPECT_EQ(modules["KTCScenes"], nlohmann::json({480, 800}));
   EXPECT_EQ(modules["totalKey"].get<int>(), 10);
+}
+
+TEST(HeadlessRun, BrokenTrackContentStopsStartUpNamingTheCode) {
+  TrackContent content = GameTrackContent();
+  content.themes[2].codes[5] = "D77";
+  AppHooks hooks;
+  hooks.boot = [&](World& world, const CommandLine& options, std::string& error) {
+    return BootGameWith(content, world, options, error);
+  };
+  std::vector<std::string> args = {"zorvane", "--headless", "--frames", "5"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  ::testing::internal::CaptureStderr();
+  int code = RunApplication(static_cast<int>(argv.size()), argv.data(), hooks);
+  std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(printed.find("the code \"D77\" names no segment template"), std::string::npos)
+      << printed;
 }

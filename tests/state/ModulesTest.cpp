@@ -111,8 +111,9 @@ TEST(IntParseFast, ReadsDigitsAndSaturatesInsteadOfOverflowing) {
     const char* text;
     int value;
   };
-  const Case cases[] = {{"", 0},           {"0042", 42},        {"7", 7},
-                        {"2147483647", INT_MAX}, {"99999999999", INT_MAX}, {"-5", -25}};
+  const Case cases[] = {
+      {"", 0},    {"0042", 42}, {"7", 7}, {"2147483647", INT_MAX}, {"99999999999", INT_MAX},
+      {"-5", -25}};
   for (const Case& c : cases) EXPECT_EQ(Modules::IntParseFast(c.text), c.value) << c.text;
 }
 
@@ -121,7 +122,8 @@ TEST(IntParseSigned, TakesALeadingMinusAsTheSign) {
     const char* text;
     int value;
   };
-  const Case cases[] = {{"-25", -25}, {"25", 25}, {"-", 0}, {"", 0}, {"-99999999999", -INT_MAX}, {"-0042", -42}};
+  const Case cases[] = {{"-25", -25},  {"25", 25}, {"-", 0}, {"", 0}, {"-99999999999", -INT_MAX},
+                        {"-0042", -42}};
   for (const Case& c : cases) EXPECT_EQ(Modules::IntParseSigned(c.text), c.value) << c.text;
 }
 
@@ -145,7 +147,8 @@ TEST(GetTimeItemUse, WidensTheBaseRangeByTheUpgradeLevel) {
                         {TypeItems::trampoline, {10, 12}},
                         {TypeItems::sneaker, {8, 13}},
                         {TypeItems::jetpack, {5, 10}}};
-  for (const Case& c : cases) EXPECT_EQ(Modules::GetTimeItemUse(c.kind), c.range) << static_cast<int>(c.kind);
+  for (const Case& c : cases)
+    EXPECT_EQ(Modules::GetTimeItemUse(c.kind), c.range) << static_cast<int>(c.kind);
   Modules::levelUpgradeMagnet = Modules::levelUpgradePower = 0;
 }
 
@@ -153,7 +156,9 @@ class Hierarchy : public ::testing::Test {
  protected:
   World world;
   GameObject* hero = GameObject::Create("Hero");
-  GameObject* Add(const char* name, GameObject* parent) { return GameObject::Create(name, parent->transform); }
+  GameObject* Add(const char* name, GameObject* parent) {
+    return GameObject::Create(name, parent->transform);
+  }
 };
 
 TEST_F(Hierarchy, ChildSearchIsDepthFirstInChildOrder) {
@@ -170,7 +175,9 @@ TEST_F(Hierarchy, ChildSearchIsDepthFirstInChildOrder) {
 TEST_F(Hierarchy, AccessoryIsAttachedToTheBoneOfItsBodyKindOnly) {
   GameObject* bone = Add("FootL", Add("Legs", hero));
   bone->transform->localPosition = {1, 0, 0};
-  const Template& shoe = Templates::Register({"TestShoe", [](GameObject& root) { root.transform->localScale = {2, 2, 2}; }});
+  const Template& shoe = Templates::Register({"TestShoe", [](GameObject& root) {
+                                                root.transform->localScale = {2, 2, 2};
+                                              }});
   ItemAddHero item{&shoe, {{"007", "FootL", {0, 0.5f, 0}, {0, 90, 0}, {0.5f, 1, 1}}}};
 
   EXPECT_EQ(Modules::SetModelUseItem(hero, "001", &item, "ShoeLeft", true), nullptr);

@@ -5,8 +5,8 @@
 using Laying = TrackFixture;
 
 TEST_F(Laying, RestoreListIsConsumedOneCodePerSegment) {
-  Build({{"A", {"B", "C"}, 0}, {"B"}, {"C"}}, {{"A", "A", "A", "A", "B", "C", "B", "C"}, {"B", "C", "B", "C"}},
-        {0, 1}, {});
+  Build({{"A", {"B", "C"}, 0}, {"B"}, {"C"}},
+        {{"A", "A", "A", "A", "B", "C", "B", "C"}, {"B", "C", "B", "C"}}, {0, 1}, {});
   Modules::listCodeTerrain = "B;C;X";
   track->ResetTerrain();
   // B and C come from the free instances beyond the four being laid; X is no alternative of A
@@ -18,7 +18,8 @@ TEST_F(Laying, RestoreListIsConsumedOneCodePerSegment) {
 }
 
 TEST_F(Laying, ReplacementSearchSkipsThePositionsAboutToBeLaidAndActiveInstances) {
-  Build({{"S", {"R"}, 0}, {"R"}}, {{"S", "R", "R", "R", "S", "R", "R", "R"}, {"S", "R", "R", "R"}}, {0, 1}, {});
+  Build({{"S", {"R"}, 0}, {"R"}}, {{"S", "R", "R", "R", "S", "R", "R", "R"}, {"S", "R", "R", "R"}},
+        {0, 1}, {});
   struct Case {
     int scene, position;
     int activeBefore;  // an instance shown already, or -1
@@ -79,7 +80,8 @@ TEST_F(Laying, EndOfTheSequenceWrapsExceptOnTheBonusRoad) {
 }
 
 TEST_F(Laying, SegmentsTouchEndToEnd) {
-  Build({{"S", {}, 0, true, 10}, {"L", {}, 0, true, 30}}, {{"S", "L", "S", "L"}, {"L", "S", "L", "S"}}, {0, 1}, {});
+  Build({{"S", {}, 0, true, 10}, {"L", {}, 0, true, 30}},
+        {{"S", "L", "S", "L"}, {"L", "S", "L", "S"}}, {0, 1}, {});
   Modules::pointRunTerrain = 2;
   track->ResetTerrain();
   EXPECT_EQ(ShownZ(), (std::vector<float>{2, 22, 42, 62}));

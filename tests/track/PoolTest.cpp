@@ -6,7 +6,9 @@
 TEST(Pool, MakesOneInstancePerPhysicsStepInSceneOrder) {
   World world;
   for (const char* code : {"P", "Q"})
-    Templates::Register({code, [code](GameObject& root) { root.AddComponent<TerrainInformation>()->codeTerrain = code; }});
+    Templates::Register({code, [code](GameObject& root) {
+                           root.AddComponent<TerrainInformation>()->codeTerrain = code;
+                         }});
   GameObject* poolObject = GameObject::Create("PoolTerrains");
   auto* pool = poolObject->AddComponent<CreatePoolTerrains>();
   pool->listTypeTerrain = {Templates::Find("P"), Templates::Find("Q")};
@@ -39,7 +41,10 @@ TEST(Pool, MakesOneInstancePerPhysicsStepInSceneOrder) {
 
 TEST(Pool, StopsAtACodeWithoutTemplate) {
   World world;
-  Templates::Register({"P", [](GameObject& root) { root.AddComponent<TerrainInformation>()->codeTerrain = "P"; }});
+  const char* code = "P";
+  Templates::Register({code, [code](GameObject& root) {
+                         root.AddComponent<TerrainInformation>()->codeTerrain = code;
+                       }});
   auto* pool = GameObject::Create("PoolTerrains")->AddComponent<CreatePoolTerrains>();
   pool->listTypeTerrain = {Templates::Find("P")};
   pool->listSceneTerrain = {ListCodeTerrain({"P", "Missing", "P"})};

@@ -5,10 +5,11 @@
 using Position = TrackFixture;
 
 TEST_F(Position, ASavedTrackResumesOnTheSameSegments) {
-  std::vector<SegmentSpec> specs = {{"A", {"B", "C"}, 100}, {"B", {"A", "C"}, 100}, {"C", {"A", "B"}, 100}};
+  std::vector<TestSegment> segments = {
+      {"A", {"B", "C"}, 100}, {"B", {"A", "C"}, 100}, {"C", {"A", "B"}, 100}};
   std::vector<std::string> codes;
   for (int i = 0; i < 12; ++i) codes.push_back(std::string(1, static_cast<char>('A' + i % 3)));
-  Build(specs, {codes, codes}, {0, 1}, {});
+  Build(segments, {codes, codes}, {0, 1}, {});
   track->ResetTerrain();
   Modules::statusGame = StatusGame::play;
   Frames(60 * 9);
@@ -22,7 +23,8 @@ TEST_F(Position, ASavedTrackResumesOnTheSameSegments) {
   EXPECT_EQ(Modules::indexTypeTerrain, 0);
   EXPECT_EQ(Modules::indexRunTerrain, expectedPosition);
   EXPECT_FLOAT_EQ(Modules::pointRunTerrain, firstZ);
-  EXPECT_EQ(Modules::listCodeTerrain, before[0] + ";" + before[1] + ";" + before[2] + ";" + before[3]);
+  EXPECT_EQ(Modules::listCodeTerrain,
+            before[0] + ";" + before[1] + ";" + before[2] + ";" + before[3]);
 
   track->ResetTerrain();
   EXPECT_EQ(ShownCodes(), before);
@@ -31,7 +33,8 @@ TEST_F(Position, ASavedTrackResumesOnTheSameSegments) {
 }
 
 TEST_F(Position, FirstSegmentThatCannotStartAMenuFallsBackToAnEarlierOne) {
-  Build({{"A"}, {"N", {}, 0, false}}, {{"A", "A", "N", "N", "N", "N", "A", "A"}, {"A", "A", "A", "A"}}, {0, 1}, {});
+  Build({{"A"}, {"N", {}, 0, false}},
+        {{"A", "A", "N", "N", "N", "N", "A", "A"}, {"A", "A", "A", "A"}}, {0, 1}, {});
   Modules::indexRunTerrain = 2;
   track->ResetTerrain();
   TerrainPoint point = track->GetPointRunTerrain();
@@ -41,7 +44,8 @@ TEST_F(Position, FirstSegmentThatCannotStartAMenuFallsBackToAnEarlierOne) {
 }
 
 TEST_F(Position, APositionThatCannotBeResumedIsNotStored) {
-  Build({{"A"}, {"N", {}, 0, false}}, {{"N", "N", "N", "N", "N", "A"}, {"A", "A", "A", "A"}}, {0, 1}, {});
+  Build({{"A"}, {"N", {}, 0, false}}, {{"N", "N", "N", "N", "N", "A"}, {"A", "A", "A", "A"}},
+        {0, 1}, {});
   track->ResetTerrain();
   Modules::indexRunTerrain = 77;
   Modules::listCodeTerrain = "kept";

@@ -10,9 +10,13 @@ TEST(ScoreLabel, IsPaddedToSevenDigits) {
     float score;
     const char* text;
   };
-  const Case cases[] = {{0, "0000000"}, {123, "0000123"}, {122.6f, "0000123"}, {1234567, "1234567"},
+  const Case cases[] = {{0, "0000000"},
+                        {123, "0000123"},
+                        {122.6f, "0000123"},
+                        {1234567, "1234567"},
                         {12345678, "12345678"}};
-  for (const Case& c : cases) EXPECT_EQ(TerrainController::ScoreLabelText(c.score), c.text) << c.score;
+  for (const Case& c : cases)
+    EXPECT_EQ(TerrainController::ScoreLabelText(c.score), c.text) << c.score;
 }
 
 TEST_F(RunStep, OneFrameMovesTheTrackAndScoresTheDistance) {
@@ -56,10 +60,11 @@ TEST_F(RunStep, NothingMovesOutsidePlayOrDuringTheBonusFlash) {
     StatusGame status;
     bool flashOn, downFromBonus, moves;
   };
-  const Case cases[] = {{StatusGame::menu, false, false, false},  {StatusGame::start, false, false, false},
-                        {StatusGame::play, false, false, true},   {StatusGame::bonusEffect, false, false, true},
-                        {StatusGame::play, true, false, false},   {StatusGame::play, true, true, true},
-                        {StatusGame::flyScene, false, false, false}};
+  const Case cases[] = {
+      {StatusGame::menu, false, false, false},    {StatusGame::start, false, false, false},
+      {StatusGame::play, false, false, true},     {StatusGame::bonusEffect, false, false, true},
+      {StatusGame::play, true, false, false},     {StatusGame::play, true, true, true},
+      {StatusGame::flyScene, false, false, false}};
   for (const Case& c : cases) {
     Modules::statusGame = c.status;
     flash->SetActive(c.flashOn);
@@ -97,10 +102,11 @@ class Marker : public TrackFixture {
   void SetUp() override {
     TrackFixture::SetUp();
     BuildPlain();
-    Templates::Register({"TestEffectAvatar", [](GameObject& root) {
-                           GameObject::Create("Avatar", root.transform)->AddComponent<PictureImage>();
-                           GameObject::Create("TextHighScore", root.transform)->AddComponent<TextLabel>();
-                         }});
+    Templates::Register(
+        {"TestEffectAvatar", [](GameObject& root) {
+           GameObject::Create("Avatar", root.transform)->AddComponent<PictureImage>();
+           GameObject::Create("TextHighScore", root.transform)->AddComponent<TextLabel>();
+         }});
     track->effectAvatar = Templates::Find("TestEffectAvatar");
     effects = GameObject::Create("Effects");
     track->containEffectAvatar = effects;
@@ -130,7 +136,8 @@ class Marker : public TrackFixture {
 TEST_F(Marker, ShowsTheDistanceToTheOwnBestThenCelebratesAndHides) {
   Modules::totalScoreNow = Modules::scorePlayer + 100;
   Frames(1);
-  EXPECT_EQ(distance->text, std::to_string(Mathf::RoundToInt(Modules::totalScoreNow - Modules::scorePlayer)));
+  EXPECT_EQ(distance->text,
+            std::to_string(Mathf::RoundToInt(Modules::totalScoreNow - Modules::scorePlayer)));
   Modules::totalScoreNow = Modules::scorePlayer;
   Frames(1);
   ASSERT_EQ(EffectCount(), 1);

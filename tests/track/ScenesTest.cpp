@@ -4,12 +4,13 @@
 
 namespace {
 // Normal scenes 0..2 of eight codes, bonus scene 3 of six.
-void BuildThemes(TrackFixture& f, std::vector<SegmentSpec>& specs, std::vector<std::vector<std::string>>& scenes) {
+void BuildThemes(TrackFixture& f, std::vector<TestSegment>& segments,
+                 std::vector<std::vector<std::string>>& scenes) {
   for (int s = 0; s < 4; ++s) {
     scenes.emplace_back();
     for (int i = 0; i < (s == 3 ? 6 : 8); ++i) {
       std::string code = std::string(1, static_cast<char>('A' + s)) + std::to_string(i);
-      specs.push_back({code});
+      segments.push_back({code});
       scenes.back().push_back(code);
     }
   }
@@ -20,10 +21,10 @@ class Scenes : public TrackFixture {
  protected:
   void SetUp() override {
     TrackFixture::SetUp();
-    std::vector<SegmentSpec> specs;
+    std::vector<TestSegment> segments;
     std::vector<std::vector<std::string>> scenes;
-    BuildThemes(*this, specs, scenes);
-    Build(specs, scenes, {0, 1, 2}, {3});
+    BuildThemes(*this, segments, scenes);
+    Build(segments, scenes, {0, 1, 2}, {3});
   }
 };
 

@@ -20,12 +20,19 @@
 #include "track/TerrainInformation.h"
 #include "track/TrackSeams.h"
 
-struct SegmentSpec {
+struct TestSegment {
+  TestSegment(std::string c, std::vector<std::string> alts = {}, int percent = 0, bool menu = true,
+              float length = 10)
+      : code(std::move(c)),
+        alternatives(std::move(alts)),
+        percentRan(percent),
+        supportMenu(menu),
+        lengthTerrain(length) {}
   std::string code;
   std::vector<std::string> alternatives;
-  int percentRan = 0;
-  bool supportMenu = true;
-  float length = 10;
+  int percentRan;
+  bool supportMenu;
+  float lengthTerrain;
 };
 
 class TrackFixture : public ::testing::Test {
@@ -67,19 +74,21 @@ class TrackFixture : public ::testing::Test {
   }
 
   // Registers the templates, builds the pool through its physics steps and starts the controller.
-  void Build(const std::vector<SegmentSpec>& specs, const std::vector<std::vector<std::string>>& scenes,
-             std::vector<int> normal, std::vector<int> bonus) {
+  void Build(const std::vector<TestSegment>& segments,
+             const std::vector<std::vector<std::string>>& scenes, std::vector<int> normal,
+             std::vector<int> bonus) {
     GameObject* poolObject = GameObject::Create("PoolTerrains");
     pool = poolObject->AddComponent<CreatePoolTerrains>();
-    for (const SegmentSpec& spec : specs)
-      pool->listTypeTerrain.push_back(&Templates::Register({spec.code, [spec](GameObject& root) {
-                                                              auto* r = root.AddComponent<TerrainInformation>();
-                                                              r->codeTerrain = spec.code;
-                                                              r->lengthTerrain = spec.length;
-                                                              r->listTerrainRan = spec.alternatives;
-                                                              r->percentRan = spec.percentRan;
-                                                              r->supportMenu = spec.supportMenu;
-                                                            }}));
+    for (const TestSegment& segment : segments)
+      pool->listTypeTerrain.push_back(
+          &Templates::Register({segment.code, [segment](GameObject& root) {
+                                  auto* r = root.AddComponent<TerrainInformation>();
+                                  r->codeTerrain = segment.code;
+                                  r->lengthTerrain = segment.lengthTerrain;
+                                  r->listTerrainRan = segment.alternatives;
+                                  r->percentRan = segment.percentRan;
+                                  r->supportMenu = segment.supportMenu;
+                                }}));
     for (const auto& codes : scenes) pool->listSceneTerrain.emplace_back(codes);
     Modules::poolTerrains = poolObject;
     pool->CallStart();
@@ -96,15 +105,15 @@ class TrackFixture : public ::testing::Test {
 
   // Eight distinct codes A0..A7 in scene 0 and B0..B7 in scene 1, no alternatives.
   void BuildPlain() {
-    std::vector<SegmentSpec> specs;
+    std::vector<TestSegment> segments;
     std::vector<std::vector<std::string>> scenes(2);
     for (int s = 0; s < 2; ++s)
       for (int i = 0; i < 8; ++i) {
         std::string code = std::string(1, static_cast<char>('A' + s)) + std::to_string(i);
-        specs.push_back({code});
+        segments.push_back({code});
         scenes[s].push_back(code);
       }
-    Build(specs, scenes, {0, 1}, {});
+    Build(segments, scenes, {0, 1}, {});
   }
 
   const std::vector<TerrainInformation*>& Instances(int scene) const {
@@ -115,7 +124,8 @@ class TrackFixture : public ::testing::Test {
     std::vector<int> positions;
     const auto& inst = Instances(track->indexScenesNow);
     for (TerrainInformation* seg : track->listShowTerrain)
-      positions.push_back(static_cast<int>(std::find(inst.begin(), inst.end(), seg) - inst.begin()));
+      positions.push_back(
+          static_cast<int>(std::find(inst.begin(), inst.end(), seg) - inst.begin()));
     return positions;
   }
   std::vector<std::string> ShownCodes() const {
@@ -125,7 +135,8 @@ class TrackFixture : public ::testing::Test {
   }
   std::vector<float> ShownZ() const {
     std::vector<float> z;
-    for (TerrainInformation* seg : track->listShowTerrain) z.push_back(seg->transform->position().z);
+    for (TerrainInformation* seg : track->listShowTerrain)
+      z.push_back(seg->transform->position().z);
     return z;
   }
   void Frames(int count, float seconds = 1.0f / 60.0f) {

@@ -1,0 +1,87 @@
+// The runner's and the camera's frame cost on the real track, and how many frames pass between
+// the pointer going down for a swipe and the runner's first movement.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/Input.h"
+#include "engine/app/Script.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "runner/CameraController.h"
+#include "runner/HeroController.h"
+#include "state/Boot.h"
+#include "state/Modules.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Game {
+  World world;
+  Game() {
+    Log::SetMinimumLevel(LogLevel::Warning);
+    Input::Reset();
+    world.AddSystem<InputSystem>();
+    std::string error;
+    if (!BootGame(world, CommandLine{}, error)) std::abort();
+    for (int i = 0; i < 2000 && Modules::statusGame != StatusGame::play; ++i) world.Frame(kFrame);
+    for (int i = 0; i < 120; ++i) world.Frame(kFrame);
+  }
+  HeroController& hero() { return *Modules::mainCharacter->GetComponent<HeroController>(); }
+};
+
+void BM_RunnerAndCameraStep(benchmark::State& state) {
+  Game game;
+  HeroController& hero = game.hero();
+  CameraController& rig = *CameraController::Main();
+  for (auto _ : state) {
+    hero.Update();
+    rig.LateUpdate();
+  }
+}
+BENCHMARK(BM_RunnerAndCameraStep);
+
+void BM_WholeFrameWhileRunning(benchmark::State& state) {
+  Game game;
+  long long before = AllocationCount(), frames = 0;
+  for (auto _ : state) {
+    game.world.Frame(kFrame);
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_WholeFrameWhileRunning)->Unit(benchmark::kMicrosecond);
+
+void BM_SwipeToMotionFrames(benchmark::State& state) {
+  Game game;
+  double frames = 0;
+  for (auto _ : state) {
+    Script script;
+    std::string error;
+    Script::Parse(std::to_string(Time::unscaledTime) + " swipe right", script, error);
+    ScriptPlayer player(std::move(script), {480, 800});
+    float x = game.hero().transform->position().x;
+    int n = 0;
+    while (game.hero().transform->position().x == x && n < 60) {
+      player.Advance(Time::unscaledTime);
+      game.world.Frame(kFrame);
+      ++n;
+    }
+    frames = n;
+    state.PauseTiming();
+    for (int i = 0; i < 40; ++i) game.world.Frame(kFrame);  // settle, then come back to the middle
+    game.hero().MoveLeft(true);
+    for (int i = 0; i < 40; ++i) game.world.Frame(kFrame);
+    state.ResumeTiming();
+  }
+  // Frame 1 is the pointer going down; the swipe is recognised once it has travelled far enough.
+  state.counters["frames_from_pointer_down"] = frames;
+}
+BENCHMARK(BM_SwipeToMotionFrames)->Iterations(5);
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,95 @@
+// The track's frame step with the pool of every theme built: the cost of a frame of play, of a
+// frame that retires and lays a segment every time, and the heap allocations per frame.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "content/track/TrackContent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "state/Modules.h"
+#include "track/CreatePoolTerrains.h"
+#include "track/TerrainController.h"
+
+namespace {
+struct PlayingTrack {
+  World world;
+  TerrainController* track = nullptr;
+  CreatePoolTerrains* pool = nullptr;
+
+  PlayingTrack() {
+    Log::SetMinimumLevel(LogLevel::Warning);
+    TrackContent content = GameTrackContent();
+    GameObject* poolObject = GameObject::Create("PoolTerrains");
+    pool = poolObject->AddComponent<CreatePoolTerrains>();
+    ConfigurePool(*pool, content, RegisterSegmentTemplates(content));
+    Modules::poolTerrains = poolObject;
+    pool->CallStart();
+    while (pool->GetPercent() < 1) world.Frame(0.02f);
+    GameObject* cameraObject = GameObject::Create("MainCamera");
+    cameraObject->AddComponent<Camera>();
+    track = cameraObject->AddComponent<TerrainController>();
+    ConfigureController(*track, content);
+    Modules::textScorePlay = GameObject::Create("TextScorePlay")->AddComponent<TextLabel>();
+    world.Frame(0);
+    Modules::gameGuide = "NO";
+    Modules::speedGame = 0.78f;
+    Modules::scorePlayer = 0;
+    Modules::statusGame = StatusGame::play;
+    track->ResetTerrain();
+    // Warm up: every instance laid once, so each component has started.
+    float speed = track->numEditSpeed;
+    track->numEditSpeed = 3000;
+    for (int i = 0; i < 600; ++i) world.Frame(1.0f / 60.0f);
+    track->numEditSpeed = speed;
+  }
+  ~PlayingTrack() { Modules::poolTerrains = nullptr; }
+};
+
+void RunFrames(benchmark::State& state, float editSpeed) {
+  PlayingTrack play;
+  play.track->numEditSpeed = editSpeed;
+  long long frames = 0, laid = 0;
+  long long allocations = AllocationCount();
+  for (auto _ : state) {
+    TerrainInformation* last = play.track->listShowTerrain.back();
+    play.world.Frame(1.0f / 60.0f);
+    if (play.track->listShowTerrain.back() != last) ++laid;
+    ++frames;
+  }
+  state.counters["allocsPerFrame"] = static_cast<double>(AllocationCount() - allocations) / frames;
+  state.counters["laidPerFrame"] = static_cast<double>(laid) / frames;
+  state.counters["poolInstances"] = play.pool->totalObject;
+}
+
+// Normal play at the content's speed: a segment is laid about every 1.5 s.
+void BM_TrackFramePlay(benchmark::State& state) {
+  RunFrames(state, 40);
+}
+// Fast enough that every frame retires one segment and lays the next.
+void BM_TrackFrameLayEveryFrame(benchmark::State& state) {
+  RunFrames(state, 6000);
+}
+
+void BM_PoolBuildAllThemes(benchmark::State& state) {
+  Log::SetMinimumLevel(LogLevel::Warning);
+  TrackContent content = GameTrackContent();
+  std::vector<const Template*> templates = RegisterSegmentTemplates(content);
+  for (auto _ : state) {
+    World world;
+    GameObject* poolObject = GameObject::Create("PoolTerrains");
+    auto* pool = poolObject->AddComponent<CreatePoolTerrains>();
+    ConfigurePool(*pool, content, templates);
+    pool->CallStart();
+    while (pool->GetPercent() < 1) world.Frame(0.02f);
+    benchmark::DoNotOptimize(pool->runTime);
+  }
+}
+}  // namespace
+
+BENCHMARK(BM_TrackFramePlay);
+BENCHMARK(BM_TrackFrameLayEveryFrame);
+BENCHMARK(BM_PoolBuildAllThemes)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
