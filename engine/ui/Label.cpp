@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
 
@@ -19,11 +20,15 @@ float AlignY(TextAnchor a) {
 void Label::Refresh(float canvasScale, float widthPixels) {
   const Font* f = font ? font.get() : Fonts::Default().get();
   TextShaper& shaper = TextShaper::Shared();
-  Key key{text, f, fontSize * canvasScale, widthPixels, lineSpacing, static_cast<int>(alignment), wrap, richText,
-          upperCase, layout_.atlasGeneration};
   // A layout whose atlas pieces were thrown away is stale even with the same text.
   bool atlasCurrent = layout_.atlasGeneration == shaper.atlas().generation();
-  if (atlasCurrent && key == key_) return;
+  // Compared field by field: building a key would copy the text every frame.
+  if (atlasCurrent && key_.text == text && key_.font == f && key_.pixelSize == fontSize * canvasScale &&
+      key_.width == widthPixels && key_.lineSpacing == lineSpacing && key_.alignment == static_cast<int>(alignment) &&
+      key_.wrap == wrap && key_.richText == richText && key_.upperCase == upperCase)
+    return;
+  Key key{text, f, fontSize * canvasScale, widthPixels, lineSpacing, static_cast<int>(alignment), wrap, richText,
+          upperCase, layout_.atlasGeneration};
   spans_ = RichText::Parse(text, richText);
   if (upperCase)
     for (TextSpan& s : spans_) s.text = Utf8::ToUpper(s.text);
