@@ -308,9 +308,29 @@ void TextShaper::LayoutOnce(const std::vector<TextSpan>& spans, const TextStyle&
       return to;
     };
 
+    // A run wider than the atlas is cut after its spaces; the words shape the same alone.
+    auto splitWide = [&](std::vector<Run> runs) {
+      std::vector<Run> out;
+      const float limit = static_cast<float>(atlas_->size()) * 0.75f;
+      for (const Run& r : runs) {
+        std::string script = ScriptOf(all, paragraphStart + r.from, paragraphStart + r.to);
+        if (work.Width(*faces[r.face], r.level % 2, script, runText(r)) <= limit) {
+          out.push_back(r);
+          continue;
+        }
+        size_t start = r.from;
+        for (size_t i = r.from + 1; i <= r.to; ++i)
+          if (i == r.to || (IsWhitespace(p[i - 1]) && !IsWhitespace(p[i]))) {
+            out.push_back({start, i, r.face, r.level, r.span});
+            start = i;
+          }
+      }
+      return out;
+    };
+
     auto emitLine = [&](size_t from, size_t to) {
       to = trimEnd(from, to);
-      std::vector<Run> runs = runsOf(from, to, true);
+      std::vector<Run> runs = splitWide(runsOf(from, to, true));
       Reorder(runs);
       float x = 0;
       size_t first = out.quads.size();

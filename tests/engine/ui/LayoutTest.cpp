@@ -173,3 +173,29 @@ TEST_F(ScrollTest, ClampedStopsAtTheEdgeAndCodeMayPlaceContent) {
   Frame();
   EXPECT_FLOAT_EQ(content->anchoredPosition.y, 250);
 }
+
+TEST_F(LayoutTest, ModelViewRecordsItsModelRectAndClip) {
+  GameObject* hero = GameObject::Create("Hero");
+  RectTransform* view = Element("List", nullptr, {0, 0}, {100, 100});
+  view->gameObject->AddComponent<Mask>();
+  view->gameObject->AddComponent<Picture>();
+  RectTransform* thumb = Element("Thumb", view->transform, {0, 40}, {60, 60});
+  auto* model = thumb->gameObject->AddComponent<ModelView>();
+  model->model = hero;
+  Element("Over", view->transform, {0, 0}, {10, 10})->gameObject->AddComponent<Picture>();
+  Frame();
+  ASSERT_EQ(overlay.models.size(), 1u);
+  const OverlayModel& m = overlay.models[0];
+  EXPECT_EQ(m.model, hero);
+  EXPECT_FLOAT_EQ(m.rect.y, 400 + 40 - 30);
+  EXPECT_TRUE(m.clipped);
+  EXPECT_FLOAT_EQ(m.clip.y + m.clip.height, 450);
+  // The picture drawn after the model sits in a later batch, so it lands over the model.
+  ASSERT_EQ(m.afterBatch, 1u);
+  ASSERT_EQ(overlay.batches.size(), 2u);
+  EXPECT_EQ(overlay.batches[0].indexCount, 6u);
+  EXPECT_EQ(overlay.batches[1].indexCount, 6u);
+  Destroy(hero);
+  Frame();
+  EXPECT_TRUE(overlay.models.empty());
+}

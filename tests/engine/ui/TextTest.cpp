@@ -101,3 +101,14 @@ TEST_F(TextTest, MarkupGradientAndUpperCaseReachTheVertices) {
   Frame();
   EXPECT_EQ(overlay.vertices.size(), 4u);  // one run, tags shown
 }
+
+TEST_F(TextTest, LineWiderThanTheAtlasIsStillDrawn) {
+  const Font& font = *Fonts::ForLanguage("EN", FontRole::Body);
+  std::string line;
+  for (int i = 0; i < 40; ++i) line += "word" + std::to_string(i) + " ";
+  TextLayout layout;
+  TextShaper::Shared().Layout({TextSpan{line, false, {}}}, TextStyle{&font, 40, 0, 0, 0, 1}, layout);
+  EXPECT_GT(layout.width, TextShaper::Shared().atlas().size());
+  ASSERT_GT(layout.quads.size(), 1u);
+  EXPECT_NEAR(layout.quads.back().x + layout.quads.back().width, layout.width, 1);
+}
