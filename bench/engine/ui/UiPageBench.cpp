@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextShaper.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -69,6 +70,7 @@ BENCHMARK(BM_PageUnchanged);
 void BM_PageOneLabelChanging(benchmark::State& state) {
   Page page;
   long long allocations = AllocationCount();
+  uint64_t generation = TextShaper::Shared().atlas().generation();
   int score = 0;
   for (auto _ : state) {
     page.labels[0]->text = "Score " + std::to_string(++score);
@@ -77,8 +79,21 @@ void BM_PageOneLabelChanging(benchmark::State& state) {
   }
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(AllocationCount() - allocations) / state.iterations());
+  // How often the atlas filled up and every label was drawn again (the refill cost below).
+  state.counters["refills/1000 frames"] = benchmark::Counter(
+      1000.0 * static_cast<double>(TextShaper::Shared().atlas().generation() - generation) / state.iterations());
 }
 BENCHMARK(BM_PageOneLabelChanging);
+// The worst frame: the text atlas was emptied and every label shapes and renders again.
+void BM_PageAfterAtlasRefill(benchmark::State& state) {
+  Page page;
+  for (auto _ : state) {
+    TextShaper::Shared().atlas().Clear();
+    page.ui->Draw();
+    benchmark::DoNotOptimize(page.ui->overlay->vertices.data());
+  }
+}
+BENCHMARK(BM_PageAfterAtlasRefill)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();
