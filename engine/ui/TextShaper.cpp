@@ -23,6 +23,8 @@ struct Face {
 
 bool IsWhitespace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
 
+bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
 // Marks and joiners belong to the face of the character before them.
 bool KeepsFace(char32_t c) {
   if (IsWhitespace(c) || c == 0x200C || c == 0x200D || c == 0xFE0F) return true;
@@ -296,41 +298,62 @@ void TextShaper::LayoutOnce(const std::vector<TextSpan>& spans, const TextStyle&
       return runs;
     };
     auto runText = [&](const Run& r) { return Utf8::Encode(std::u32string_view(p + r.from, r.to - r.from)); };
-    auto measure = [&](size_t from, size_t to) {
-      int w = 0;
-      for (const Run& r : runsOf(from, to, false))
-        w += work.Width(*faces[r.face], r.level % 2, ScriptOf(all, paragraphStart + r.from, paragraphStart + r.to),
-                        runText(r));
-      return w;
-    };
     auto trimEnd = [&](size_t from, size_t to) {
       while (to > from && IsWhitespace(p[to - 1])) --to;
       return to;
     };
 
+    // Digits in left-to-right runs are drawn one by one, so counters that change every frame
+    // reuse ten atlas pieces instead of adding one per value.
+    auto splitDigits = [&](const Run& r, std::vector<Run>& out) {
+      if (r.level % 2) {
+        out.push_back(r);
+        return;
+      }
+      size_t start = r.from;
+      for (size_t i = r.from; i < r.to; ++i) {
+        if (!IsDigit(p[i])) continue;
+        if (i > start) out.push_back({start, i, r.face, r.level, r.span});
+        out.push_back({i, i + 1, r.face, r.level, r.span});
+        start = i + 1;
+      }
+      if (start < r.to) out.push_back({start, r.to, r.face, r.level, r.span});
+    };
     // A run wider than the atlas is cut after its spaces; the words shape the same alone.
-    auto splitWide = [&](std::vector<Run> runs) {
+    auto splitRuns = [&](std::vector<Run> runs) {
       std::vector<Run> out;
       const float limit = static_cast<float>(atlas_->size()) * 0.75f;
       for (const Run& r : runs) {
+        // No glyph is wider than about an em, so short runs need no measuring here.
+        bool fits = static_cast<float>(r.to - r.from) * style.pixelSize <= limit;
         std::string script = ScriptOf(all, paragraphStart + r.from, paragraphStart + r.to);
-        if (work.Width(*faces[r.face], r.level % 2, script, runText(r)) <= limit) {
-          out.push_back(r);
+        if (fits || work.Width(*faces[r.face], r.level % 2, script, runText(r)) <= limit) {
+          splitDigits(r, out);
           continue;
         }
         size_t start = r.from;
         for (size_t i = r.from + 1; i <= r.to; ++i)
           if (i == r.to || (IsWhitespace(p[i - 1]) && !IsWhitespace(p[i]))) {
-            out.push_back({start, i, r.face, r.level, r.span});
+            splitDigits({start, i, r.face, r.level, r.span}, out);
             start = i;
           }
       }
       return out;
     };
 
+    auto measure = [&](size_t from, size_t to) {
+      int w = 0;
+      std::vector<Run> parts;
+      for (const Run& r : runsOf(from, to, false)) splitDigits(r, parts);
+      for (const Run& r : parts)
+        w += work.Width(*faces[r.face], r.level % 2, ScriptOf(all, paragraphStart + r.from, paragraphStart + r.to),
+                        runText(r));
+      return w;
+    };
+
     auto emitLine = [&](size_t from, size_t to) {
       to = trimEnd(from, to);
-      std::vector<Run> runs = splitWide(runsOf(from, to, true));
+      std::vector<Run> runs = splitRuns(runsOf(from, to, true));
       Reorder(runs);
       float x = 0;
       size_t first = out.quads.size();

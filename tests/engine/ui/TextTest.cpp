@@ -33,9 +33,14 @@ TEST_F(TextTest, UnchangedLabelsCostNoShaping) {
   MakeLabel("Score 1234 unique-a", {0, 100});
   Frame();
   EXPECT_EQ(Shapes(), afterFirst);
-  a->text = "Score 1235 unique-a";
+  a->text = "Score 1235 unique-b";
   Frame();
   EXPECT_GT(Shapes(), afterFirst);
+  // A counter's new value is made of digits already drawn: no shaping.
+  long long beforeCount = Shapes();
+  a->text = "Score 5321 unique-b";
+  Frame();
+  EXPECT_EQ(Shapes(), beforeCount);
 }
 
 TEST_F(TextTest, MeasuredWidthsAreCached) {
@@ -51,16 +56,18 @@ TEST_F(TextTest, ArabicRunsRightToLeftWithDigitsInOrder) {
   const Font& font = *Fonts::ForLanguage("SA", FontRole::Body);
   TextLayout layout;
   TextShaper::Shared().Layout({TextSpan{"انقر للعب 300 مرة", false, {}}}, TextStyle{&font, 20, 0, 0, 0, 1}, layout);
-  // Three runs: the first words (right), the number, the last word (left).
-  ASSERT_EQ(layout.quads.size(), 3u);
+  // The last word on the left, then the digits 3 0 0 left to right, the first words on the right.
+  ASSERT_EQ(layout.quads.size(), 5u);
   std::vector<GlyphQuad> q = layout.quads;
   std::sort(q.begin(), q.end(), [](const GlyphQuad& a, const GlyphQuad& b) { return a.x < b.x; });
-  float digits = TextShaper::Shared().MeasureWidth("300", font, 20);
-  EXPECT_FLOAT_EQ(q[1].width, digits);
+  EXPECT_NE(q[1].u0, q[2].u0);  // "3" then "0"
+  EXPECT_EQ(q[2].u0, q[3].u0);  // "0" twice
+  EXPECT_FLOAT_EQ(q[1].width, TextShaper::Shared().MeasureWidth("3", font, 20));
+  EXPECT_NEAR(q[1].width + q[2].width + q[3].width, TextShaper::Shared().MeasureWidth("300", font, 20), 1);
   // The rightmost run is the first words (with the space after them).
   float firstWords = TextShaper::Shared().MeasureWidth("انقر للعب", font, 20);
-  EXPECT_GE(q[2].width, firstWords);
-  EXPECT_LT(q[2].width, firstWords + 10);
+  EXPECT_GE(q[4].width, firstWords);
+  EXPECT_LT(q[4].width, firstWords + 10);
   // Mixed line in a left-to-right paragraph keeps the Arabic word in one joined run.
   TextShaper::Shared().Layout({TextSpan{"Player مرة 7", false, {}}}, TextStyle{&font, 20, 0, 0, 0, 1}, layout);
   EXPECT_EQ(layout.quads.size(), 3u);
