@@ -39,6 +39,11 @@ void Label::Refresh(float canvasScale, float widthPixels) {
   laidOutScale_ = canvasScale;
 }
 
+std::string Label::shownText() const {
+  std::string shown = richText ? RichText::StripMarkup(text) : text;
+  return upperCase ? Utf8::ToUpper(shown) : shown;
+}
+
 Vector2 Label::textSize() const {
   return {layout_.width / laidOutScale_, layout_.height / laidOutScale_};
 }

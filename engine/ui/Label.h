@@ -36,6 +36,8 @@ class Label : public Graphic {
   Color gradientEndColor = Color::white();
 
   void Draw(UiDrawContext& context) override;
+  // The characters the player sees: markup applied (richText) and case changed (upperCase).
+  std::string shownText() const;
   // Size of the laid-out text in reference pixels (as of the last layout).
   Vector2 textSize() const;
   int lineCount() const { return layout_.lineCount; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Texture.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -80,6 +81,12 @@ void OverlayRasterizer::Draw(const Overlay& overlay, Image& target) {
       Triangle(overlay.vertices[overlay.indices[i]], overlay.vertices[overlay.indices[i + 1]],
                overlay.vertices[overlay.indices[i + 2]], batch, target);
     }
+}
+
+bool OverlayRasterizer::WriteScreen(const Overlay& overlay, const std::string& path, std::string& error) {
+  Image picture = Image::Filled(Screen::width, Screen::height, 0, 0, 0);
+  Draw(overlay, picture);
+  return WritePng(picture, path, error);
 }
 
 bool OverlayRasterizer::WritePng(const Image& image, const std::string& path, std::string& error) {

@@ -10,6 +10,9 @@
 
 struct OverlayRasterizer {
   static void Draw(const Overlay& overlay, Image& target);
+  // Draws the overlay over black at the screen's size and writes it as PNG (a screenshot for
+  // backends that draw nothing else).
+  static bool WriteScreen(const Overlay& overlay, const std::string& path, std::string& error);
   // Writes an image as PNG; false with a message on failure.
   static bool WritePng(const Image& image, const std::string& path, std::string& error);
 };

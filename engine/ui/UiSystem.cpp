@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/app/Input.h"
+#include "engine/app/Snapshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ListLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextShaper.h"
@@ -24,6 +26,18 @@ bool Inside(OverlayRect r, Vector2 p) { return p.x >= r.x && p.y >= r.y && p.x <
 UiSystem& UiSystem::Get() {
   World& world = World::Current();
   if (UiSystem* existing = world.GetSystem<UiSystem>()) return *existing;
+  // State dumps list the texts on screen, so scripted runs can check what a page shows.
+  StateSnapshot::AddSection("ui", [](nlohmann::json& section) {
+    section["labels"] = nlohmann::json::array();
+    for (Canvas* canvas : Canvas::Enabled()) {
+      if (!canvas->gameObject->activeInHierarchy()) continue;
+      std::vector<Label*> labels;
+      canvas->gameObject->GetComponentsInChildren<Label>(labels);
+      for (Label* label : labels)
+        if (label->enabled() && !label->text.empty())
+          section["labels"].push_back({{"object", label->gameObject->name}, {"text", label->shownText()}});
+    }
+  });
   return world.AddSystem<UiSystem>();
 }
 
@@ -42,6 +56,8 @@ void UiSystem::Draw() {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : order_) {
       if (!canvas->gameObject->activeInHierarchy()) continue;
+      // A canvas inside another one is drawn as part of it.
+      if (Transform* up = canvas->transform->parent(); up && up->gameObject->GetComponentInParent<Canvas>()) continue;
       float s = canvas->scaleFactor();
       lastCanvasScale_ = s;
       Vector2 screen(static_cast<float>(Screen::width), static_cast<float>(Screen::height));

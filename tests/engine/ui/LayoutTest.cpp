@@ -199,3 +199,12 @@ TEST_F(LayoutTest, ModelViewRecordsItsModelRectAndClip) {
   Frame();
   EXPECT_TRUE(overlay.models.empty());
 }
+
+TEST_F(LayoutTest, NestedCanvasDrawsOnceInsideItsParent) {
+  RectTransform* inner = Element("Inner canvas", nullptr, {0, 0}, {50, 50});
+  inner->gameObject->AddComponent<Canvas>();
+  inner->gameObject->AddComponent<Picture>();
+  Frame();
+  EXPECT_EQ(overlay.indices.size(), 6u);
+  EXPECT_FLOAT_EQ(inner->screenRect().x, 215);
+}

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "UiFixture.h"
+#include "engine/app/Snapshot.h"
 #include "engine/ui/OverlayRasterizer.h"
 #include "engine/ui/TextShaper.h"
 #include "engine/ui/UiDemo.h"
@@ -19,6 +20,12 @@ TEST_F(UiDemoTest, EveryLanguageLineFindsItsGlyphs) {
   Frame();
   EXPECT_EQ(TextShaper::Shared().stats.missingGlyphs, missingBefore);
   EXPECT_GT(overlay.vertices.size(), 200u);
+
+  // A state dump shows the page's texts, each in its own script.
+  nlohmann::json state = StateSnapshot::Take(*world);
+  std::string texts = state["ui"].dump();
+  for (const char* expected : {"LANGUAGE", "انقر للعب 300 مرة", "点击播放", "Tiếng Việt", "Побежали! Без имени"})
+    EXPECT_NE(texts.find(expected), std::string::npos) << expected;
 
   Image picture = Image::Filled(Screen::width, Screen::height, 0, 0, 0);
   OverlayRasterizer::Draw(overlay, picture);
