@@ -5,18 +5,23 @@
 #include "engine/render/RenderDemo.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiDemo.h"
+#include "engine/ui/UiSystem.h"
 #include "state/Boot.h"
 
 int main(int argc, char** argv) {
   AppHooks hooks;
   hooks.makeWindow = MakeWindow;
   hooks.boot = [](World& world, const CommandLine& options, std::string& error) {
+    // The UI fills the overlay in its render step, so it goes before the renderer that draws it.
+    UiSystem::Get();
     // Headless runs get the null renderer: the same frame, nothing drawn.
     if (!world.GetSystem<Renderer>()) world.AddSystem<Renderer>(world);
     if (options.demo == "render") {
       RenderDemo::Build(world);
       return true;
     }
+    if (options.demo == "ui") return BootUiDemo(world, error);
     if (!options.demo.empty()) {
       error = "unknown demo: " + options.demo;
       return false;

@@ -16,6 +16,7 @@ void Input::BeginFrame() {
   pointerDown_ = pointerUp_ = false;
   std::fill(std::begin(keyDown_), std::end(keyDown_), false);
   std::fill(std::begin(keyUp_), std::end(keyUp_), false);
+  text_.clear();
   applied_.swap(queued_);
   queued_.clear();
   for (const InputEvent& e : applied_) {
@@ -39,6 +40,9 @@ void Input::BeginFrame() {
         keyUp_[Index(e.key)] = true;
         keyHeld_[Index(e.key)] = false;
         break;
+      case InputEvent::Kind::Text:
+        text_ += e.text;
+        break;
     }
   }
 }
@@ -46,6 +50,7 @@ void Input::BeginFrame() {
 void Input::Reset() {
   queued_.clear();
   applied_.clear();
+  text_.clear();
   pointer_ = {};
   pointerDown_ = pointerHeld_ = pointerUp_ = false;
   std::fill(std::begin(keyHeld_), std::end(keyHeld_), false);
@@ -63,7 +68,7 @@ KeyCode Input::KeyFromName(std::string_view name) {
       {"down", KeyCode::DownArrow}, {"a", KeyCode::A},              {"d", KeyCode::D},
       {"w", KeyCode::W},            {"s", KeyCode::S},              {"space", KeyCode::Space},
       {"escape", KeyCode::Escape},  {"back", KeyCode::Escape},      {"enter", KeyCode::Return},
-      {"return", KeyCode::Return}};
+      {"return", KeyCode::Return}, {"backspace", KeyCode::Backspace}};
   for (const Entry& e : table)
     if (e.name == name) return e.key;
   return KeyCode::None;

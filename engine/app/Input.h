@@ -2,19 +2,22 @@
 // What the player did this frame: the pointer (mouse or touch) in screen pixels with y upwards,
 // and the keys. Backends and the script queue events; the frame applies them at its start.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 
-enum class KeyCode { None, LeftArrow, RightArrow, UpArrow, DownArrow, A, D, W, S, Space, Escape, Return };
+enum class KeyCode { None, LeftArrow, RightArrow, UpArrow, DownArrow, A, D, W, S, Space, Escape, Return, Backspace };
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  // Text carries typed characters as UTF-8 (already composed by the platform's input method).
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text };
   Kind kind;
   Vector2 position{};
   KeyCode key = KeyCode::None;
+  std::string text = {};
 };
 
 struct Input {
@@ -34,12 +37,15 @@ struct Input {
   static void Reset();
   static KeyCode KeyFromName(std::string_view name);
   static const std::vector<InputEvent>& eventsThisFrame() { return applied_; }
+  // Everything typed this frame, UTF-8, in order (input fields read it).
+  static const std::string& textThisFrame() { return text_; }
 
  private:
   static inline Vector2 pointer_{};
   static inline bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
   static inline bool keyHeld_[16] = {}, keyDown_[16] = {}, keyUp_[16] = {};
   static inline std::vector<InputEvent> queued_, applied_;
+  static inline std::string text_;
 };
 
 // Applies the queued input at the start of each frame; the main loop adds it to the world.

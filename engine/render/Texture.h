@@ -28,6 +28,12 @@ class Texture {
     ++version_;
   }
   uint64_t version() const { return version_; }
+  // Changes pixels in place, for pictures that grow a little at a time (the text atlas); the
+  // version moves on, so the renderer uploads the picture again.
+  Image& EditImage() {
+    ++version_;
+    return image_;
+  }
 
   // Owned by the renderer that uploaded it.
   mutable unsigned gpuHandle = 0;
