@@ -8,6 +8,6 @@ void ShowGuideText(GameObject& panel, std::string_view textName) {
   Transform* line = panel.transform->Find("TextGuide");
   const LocalText* text = AllLanguages::Find(textName);
   if (!line || !text) return;
-  if (auto* label = line->gameObject->GetComponent<TextLabel>())
+  if (auto* label = line->gameObject->GetComponent<Label>())
     label->text = AllLanguages::Text(*text, Modules::indexLanguage);
 }

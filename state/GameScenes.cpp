@@ -28,8 +28,8 @@ void BuildLoading() {
   GameObject::Create("LoadController")->AddComponent<TrackLoading>();
 }
 
-void AddLabel(const char* name, Ref<TextLabel>& handle, Transform* parent) {
-  handle = GameObject::Create(name, parent)->AddComponent<TextLabel>();
+void AddLabel(const char* name, Ref<Label>& handle, Transform* parent) {
+  handle = GameObject::Create(name, parent)->AddComponent<Label>();
 }
 
 void BuildMain() {

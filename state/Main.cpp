@@ -13,8 +13,7 @@ int main(int argc, char** argv) {
   AppHooks hooks;
   hooks.makeWindow = MakeWindow;
   hooks.boot = [](World& world, const CommandLine& options, std::string& error) {
-    // The UI fills the overlay in its render step, so it goes before the renderer that draws it.
-    UiSystem::Get();
+    UiSystem::Get();  // fills the overlay in its render step, before the renderer draws it
     // Headless runs get the null renderer: the same frame, nothing drawn.
     if (!world.GetSystem<Renderer>()) world.AddSystem<Renderer>(world);
     if (options.demo == "render") {

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "state/UiStandIns.h"
+#include "engine/ui/Picture.h"
 
 struct Template;
 
 struct ListMissionsClass {
-  Picture icon;
+  SpritePtr icon;
   const Template* model = nullptr;
 };
 

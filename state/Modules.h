@@ -18,7 +18,8 @@
 #include "state/MissionKinds.h"
 #include "state/StatusGame.h"
 #include "state/TypeItems.h"
-#include "state/UiStandIns.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 
 #ifndef ZORVANE_SCORE_SERVER_URL
 #define ZORVANE_SCORE_SERVER_URL "http://127.0.0.1:8088/"
@@ -137,8 +138,8 @@ class Modules : public Component {
   // ---- player name, rivals and social rewards ----
   static inline std::string fbName = "Null";
   static inline std::string fbLinkAvatar = "Null";
-  static inline Picture fbMyAvatar;
-  static inline Picture fbEnemyAvatar;
+  static inline SpritePtr fbMyAvatar;
+  static inline SpritePtr fbEnemyAvatar;
   static inline std::vector<std::string> fbAvatarEnemy;
   static inline std::vector<std::string> fbNameEnemy;
   static inline std::vector<float> fbHighScore;
@@ -215,7 +216,7 @@ class Modules : public Component {
   // ---- scene handles, assigned by the main page when it starts ----
   static inline Ref<GameObject> containMainGame, containHeroConstruct, containAchievement,
       containShopItem, containHighScore, containOpenBox;
-  static inline Ref<TextLabel> textCoinPlay, textScorePlay, textXPointPlay, textHighScore;
+  static inline Ref<Label> textCoinPlay, textScorePlay, textXPointPlay, textHighScore;
   static inline Ref<GameObject> panelHighScoreNow, panelViewEnemy, panelGameGuide, panelMissions,
       panelChallenge, panelBonus, panelEffectAddPoint, containEffectAddPoint, panelShowEatItemsLeft,
       panelShowEatItemsRight, containMesItems, containButtonBuy, panelCrackGlass, mesSaveMeBox,
@@ -229,9 +230,9 @@ class Modules : public Component {
   // ---- scene handles, assigned by other start-up components ----
   static inline Ref<GameObject> mainCharacter;
   static inline Ref<GameObject> poolTerrains, poolOthers;
-  static inline std::vector<Picture> listIconItem;
-  static inline std::vector<Picture> listIconBonus;
-  static inline Picture iconHeadStart, iconScoreBooster, iconAvatarNull;
+  static inline std::vector<SpritePtr> listIconItem;
+  static inline std::vector<SpritePtr> listIconBonus;
+  static inline SpritePtr iconHeadStart, iconScoreBooster, iconAvatarNull;
 
   // ---- share links ----
   static inline std::string linkChange = "market://details?id=com.packagename.packagename";

@@ -26,7 +26,7 @@ void WriteTrackSection(nlohmann::json& s) {
   TerrainController* track = camera ? camera->GetComponent<TerrainController>() : nullptr;
   s["present"] = track != nullptr;
   s["runStartedAt"] = AutoRunStart::startedAt;
-  if (TextLabel* label = Modules::textScorePlay.Get()) s["textScorePlay"] = label->text;
+  if (Label* label = Modules::textScorePlay.Get()) s["textScorePlay"] = label->text;
   if (!track) return;
   s["indexScenesNow"] = track->indexScenesNow;
   s["runCodeTerrain"] = track->runCodeTerrain;

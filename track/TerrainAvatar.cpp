@@ -17,15 +17,15 @@ T* ChildComponent(GameObject& parent, std::string_view name) {
 }
 }  // namespace
 
-void TerrainController::CreateEffectAvatar(const Picture& sprite, std::string_view text) {
+void TerrainController::CreateEffectAvatar(const SpritePtr& sprite, std::string_view text) {
   if (Time::time - oldTimeEffect < 0.2f) return;
   oldTimeEffect = Time::time;
   if (!effectAvatar) return;
   GameObject* effect = Instantiate(*effectAvatar, Vector3::zero(), Quaternion::identity());
   if (GameObject* parent = containEffectAvatar.Get())
     effect->transform->SetParent(parent->transform, false);
-  if (auto* avatar = ChildComponent<PictureImage>(*effect, "Avatar")) avatar->sprite = sprite;
-  if (auto* label = ChildComponent<TextLabel>(*effect, "TextHighScore"))
+  if (auto* avatar = ChildComponent<Picture>(*effect, "Avatar")) avatar->sprite = sprite;
+  if (auto* label = ChildComponent<Label>(*effect, "TextHighScore"))
     label->text = std::string(text);
   Destroy(effect, 1);
 }
@@ -37,11 +37,12 @@ Routine TerrainController::LoadImage(std::string url) {
   while (!request->isDone && request->error.empty()) co_await WaitForSeconds{0.1f};
   if (!request->error.empty() || url == "Null" || request->texture.empty()) co_return;
   GameObject* panel = Modules::panelHighScoreNow.Get();
-  PictureImage* avatar = panel ? ChildComponent<PictureImage>(*panel, "Avatar") : nullptr;
+  Picture* avatar = panel ? ChildComponent<Picture>(*panel, "Avatar") : nullptr;
   if (!avatar) co_return;
-  Picture picture;
-  picture.size = {static_cast<float>(std::min(request->texture.width, 128)),
-                  static_cast<float>(std::min(request->texture.height, 128))};
-  picture.texture = std::make_shared<Texture>(std::move(request->texture));
+  // The avatar shows at most the lower-left 128 x 128 pixels of the picture.
+  float w = static_cast<float>(std::min(request->texture.width, 128));
+  float h = static_cast<float>(std::min(request->texture.height, 128));
+  SpritePtr picture = Sprite::Whole(std::make_shared<Texture>(std::move(request->texture)), url);
+  picture->region = {0, 0, w, h};
   avatar->sprite = picture;
 }

@@ -97,7 +97,7 @@ void TerrainController::RetireBehind() {
 void TerrainController::UpdateScore(float step) {
   Modules::scorePlayer += pointBySpeed * static_cast<float>(Modules::xPointPlayer) * step;
   int rounded = Mathf::RoundToInt(Modules::scorePlayer);
-  TextLabel* label = Modules::textScorePlay.Get();
+  Label* label = Modules::textScorePlay.Get();
   if (!label || rounded == shownScore_) return;
   shownScore_ = rounded;
   label->text = ScoreLabelText(Modules::scorePlayer);
@@ -108,7 +108,7 @@ void TerrainController::UpdateNextScoreMarker() {
   if (!panel || !panel->activeSelf()) return;
   if (Modules::scorePlayer < Modules::totalScoreNow) {
     int distance = Mathf::RoundToInt(Modules::totalScoreNow - Modules::scorePlayer);
-    TextLabel* label = Modules::textHighScore.Get();
+    Label* label = Modules::textHighScore.Get();
     if (label && distance != shownDistance_) {
       shownDistance_ = distance;
       label->text = Format::Int(distance);
@@ -120,9 +120,9 @@ void TerrainController::UpdateNextScoreMarker() {
 
 void TerrainController::PassTarget(GameObject& panel) {
   shownDistance_ = -1;
-  PictureImage* avatar = ChildComponent<PictureImage>(panel, "Avatar");
-  TextLabel* name = ChildComponent<TextLabel>(panel, "TextHighScore");
-  Picture picture = avatar ? avatar->sprite : Picture{};
+  Picture* avatar = ChildComponent<Picture>(panel, "Avatar");
+  Label* name = ChildComponent<Label>(panel, "TextHighScore");
+  SpritePtr picture = avatar ? avatar->sprite : nullptr;
   // The three lists are one stack of targets whose top is the last entry.
   size_t count = std::min(
       {Modules::fbHighScore.size(), Modules::fbNameEnemy.size(), Modules::fbAvatarEnemy.size()});

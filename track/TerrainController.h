@@ -12,7 +12,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "state/UiStandIns.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 
 class CreatePoolTerrains;
 class TerrainInformation;
@@ -66,7 +67,7 @@ class TerrainController : public Component {
   void UpdateSpeedBack();
   TerrainPoint GetPointRunTerrain();
   void GetListCodeTerrainNow();
-  void CreateEffectAvatar(const Picture& sprite, std::string_view text);
+  void CreateEffectAvatar(const SpritePtr& sprite, std::string_view text);
   Routine LoadImage(std::string url);
 
   // The score as the in-run label shows it: rounded, left-filled with "0" to 7 characters.

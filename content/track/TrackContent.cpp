@@ -5,7 +5,8 @@
 #include "content/track/SegmentBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "state/UiStandIns.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 
@@ -87,8 +88,8 @@ void ConfigureController(TerrainController& track, const TrackContent& content) 
 const Template& EffectAvatarTemplate() {
   static const Template& recipe = Templates::Register(
       {"EffectAvatar", [](GameObject& root) {
-         GameObject::Create("Avatar", root.transform)->AddComponent<PictureImage>();
-         GameObject::Create("TextHighScore", root.transform)->AddComponent<TextLabel>();
+         GameObject::Create("Avatar", root.transform)->AddComponent<Picture>();
+         GameObject::Create("TextHighScore", root.transform)->AddComponent<Label>();
        }});
   return recipe;
 }

@@ -33,6 +33,9 @@ class WorldSystem {
   virtual void Render() {}
   // A component is about to be freed (after its OnDestroy); drop every pointer to it.
   virtual void ComponentFreed(Component& component) {}
+  // Systems take each hook in order of this value, then in the order they were added; the one
+  // that draws the picture others prepared in their Render (the UI's overlay) comes last.
+  virtual int order() const { return 0; }
 };
 
 class World {
@@ -55,7 +58,9 @@ class World {
   T& AddSystem(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& system = *owned;
-    systems_.push_back(std::move(owned));
+    auto at = systems_.begin();
+    while (at != systems_.end() && (*at)->order() <= system.order()) ++at;
+    systems_.insert(at, std::move(owned));
     return system;
   }
   template <class T>

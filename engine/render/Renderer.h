@@ -16,6 +16,8 @@ class Renderer : public WorldSystem {
   ~Renderer() override;
 
   void Render() override;
+  // After every system that prepares the frame's picture.
+  int order() const override { return 100; }
 
   // The GPU device, or nullptr on the null path.
   GlDevice* device() const { return device_.get(); }

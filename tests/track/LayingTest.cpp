@@ -48,7 +48,7 @@ TEST_F(Laying, ReplacementSearchSkipsThePositionsAboutToBeLaidAndActiveInstances
 TEST_F(Laying, TutorialCyclesThroughTheFirstFourCodesWithoutScore) {
   BuildPlain();
   Modules::gameGuide = "YES";
-  auto* label = GameObject::Create("Score")->AddComponent<TextLabel>();
+  auto* label = GameObject::Create("Score")->AddComponent<Label>();
   label->text = "untouched";
   Modules::textScorePlay = label;
   track->numEditSpeed = 600;

@@ -21,7 +21,7 @@ TEST(ScoreLabel, IsPaddedToSevenDigits) {
 
 TEST_F(RunStep, OneFrameMovesTheTrackAndScoresTheDistance) {
   BuildPlain();
-  auto* label = GameObject::Create("Score")->AddComponent<TextLabel>();
+  auto* label = GameObject::Create("Score")->AddComponent<Label>();
   Modules::textScorePlay = label;
   track->ResetTerrain();
   Modules::statusGame = StatusGame::play;
@@ -92,9 +92,9 @@ TEST_F(RunStep, CrashRollsTheWorldBackThreeUnits) {
 class Marker : public TrackFixture {
  protected:
   GameObject* panel = nullptr;
-  PictureImage* avatar = nullptr;
-  TextLabel* name = nullptr;
-  TextLabel* distance = nullptr;
+  Picture* avatar = nullptr;
+  Label* name = nullptr;
+  Label* distance = nullptr;
   GameObject* effects = nullptr;
   int downloads = 0;
   std::vector<std::string> urls;
@@ -104,19 +104,19 @@ class Marker : public TrackFixture {
     BuildPlain();
     Templates::Register(
         {"TestEffectAvatar", [](GameObject& root) {
-           GameObject::Create("Avatar", root.transform)->AddComponent<PictureImage>();
-           GameObject::Create("TextHighScore", root.transform)->AddComponent<TextLabel>();
+           GameObject::Create("Avatar", root.transform)->AddComponent<Picture>();
+           GameObject::Create("TextHighScore", root.transform)->AddComponent<Label>();
          }});
     track->effectAvatar = Templates::Find("TestEffectAvatar");
     effects = GameObject::Create("Effects");
     track->containEffectAvatar = effects;
     panel = GameObject::Create("PanelHighScoreNow");
-    avatar = GameObject::Create("Avatar", panel->transform)->AddComponent<PictureImage>();
-    name = GameObject::Create("TextHighScore", panel->transform)->AddComponent<TextLabel>();
-    distance = GameObject::Create("Distance")->AddComponent<TextLabel>();
+    avatar = GameObject::Create("Avatar", panel->transform)->AddComponent<Picture>();
+    name = GameObject::Create("TextHighScore", panel->transform)->AddComponent<Label>();
+    distance = GameObject::Create("Distance")->AddComponent<Label>();
     Modules::panelHighScoreNow = panel;
     Modules::textHighScore = distance;
-    Modules::iconAvatarNull = {std::make_shared<Texture>(), {}, {64, 64}, {}};
+    Modules::iconAvatarNull = Sprite::Whole(std::make_shared<Texture>(Image::Filled(64, 64, 200, 200, 200)), "AvatarNull");
     PictureRequests::SetStarter([this](const std::string& url) {
       ++downloads;
       urls.push_back(url);
@@ -142,7 +142,7 @@ TEST_F(Marker, ShowsTheDistanceToTheOwnBestThenCelebratesAndHides) {
   Frames(1);
   ASSERT_EQ(EffectCount(), 1);
   Transform* effect = effects->transform->GetChild(0);
-  EXPECT_EQ(effect->Find("TextHighScore")->gameObject->GetComponent<TextLabel>()->text,
+  EXPECT_EQ(effect->Find("TextHighScore")->gameObject->GetComponent<Label>()->text,
             TrackSeams::PlayHighScoreText());
   EXPECT_FALSE(panel->activeSelf());
   Frames(70);
@@ -161,8 +161,11 @@ TEST_F(Marker, TargetsPassedWithinAFifthOfASecondGiveOneEffectAndOneDownload) {
   EXPECT_EQ(name->text, "BOB");
   EXPECT_EQ(EffectCount(), 1);
   // The downloaded picture, cut to 128 x 128 at most from the lower left.
-  EXPECT_EQ(avatar->sprite.size, (Vector2{128, 100}));
-  EXPECT_EQ(avatar->sprite.pivot, (Vector2{0, 0}));
+  ASSERT_TRUE(avatar->sprite);
+  EXPECT_EQ(avatar->sprite->region.x, 0);
+  EXPECT_EQ(avatar->sprite->region.y, 0);
+  EXPECT_EQ(avatar->sprite->region.width, 128);
+  EXPECT_EQ(avatar->sprite->region.height, 100);
   Frames(2);  // 300 is passed next and then the last target; the panel hides
   EXPECT_EQ(EffectCount(), 1);
   EXPECT_EQ(downloads, 1);

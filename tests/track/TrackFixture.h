@@ -60,7 +60,7 @@ class TrackFixture : public ::testing::Test {
     Modules::fbHighScore.clear();
     Modules::fbNameEnemy.clear();
     Modules::fbAvatarEnemy.clear();
-    Modules::iconAvatarNull = {};
+    Modules::iconAvatarNull = nullptr;
     Modules::panelBGEffectBonus = Modules::panelHighScoreNow = Modules::panelFakeCity = nullptr;
     Modules::textScorePlay = Modules::textHighScore = nullptr;
     TrackSeams::lastBonusRoadMessage = -1;
