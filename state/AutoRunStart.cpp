@@ -23,6 +23,7 @@ void AutoRunStart::Start() {
   Modules::runGameOverEffect = false;
   Modules::getPointFirst = false;
   track->ResetTerrain();
+  Modules::PlayAudioClipLoop(Modules::audioBackgrond, camera->gameObject);
   if (auto* rig = camera->GetComponent<CameraController>()) rig->CallStart();
   if (auto* animator = camera->GetComponent<Animator>()) animator->SetTrigger("TriPlay");
   Modules::statusGame = StatusGame::play;

@@ -4,7 +4,9 @@
 
 #include "content/heroes/Heroes.h"
 #include "content/track/TrackContent.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsSnapshot.h"
+#include "state/GameResources.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "runner/RunnerSnapshot.h"
 #include "engine/app/CommandLine.h"
@@ -25,6 +27,8 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   if (!error.empty()) return false;
   Ads::SetProvider(std::make_unique<TestAdProvider>());
   world.AddSystem<PhysicsWorld>();
+  PublishGameResources();
+  if (!options.headless) AudioSystem::Of(world).OpenDevice();
   Heroes::Register();
   RegisterGameScenes(std::move(content));
   AddStateSnapshotSections();
