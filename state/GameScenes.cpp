@@ -7,6 +7,11 @@
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
 #include "content/camera/CameraRig.h"
 #include "content/heroes/Heroes.h"
 #include "runner/SwipeInput.h"
@@ -28,8 +33,20 @@ void BuildLoading() {
   GameObject::Create("LoadController")->AddComponent<TrackLoading>();
 }
 
-void AddLabel(const char* name, Ref<Label>& handle, Transform* parent) {
-  handle = GameObject::Create(name, parent)->AddComponent<Label>();
+// A counter in a top corner of the in-run display, over a dark plate so it reads on any theme.
+void AddLabel(const char* name, Ref<Label>& handle, Transform* parent, Vector2 anchor, TextAnchor align) {
+  GameObject* plate = GameObject::Create(name + std::string("Plate"), parent);
+  auto* rect = plate->AddComponent<RectTransform>();
+  rect->Place(anchor, {anchor.x < 0.5f ? 95.0f : -95.0f, -32}, {170, 44});
+  plate->AddComponent<Picture>()->color = {0.05f, 0.08f, 0.2f, 0.55f};
+  GameObject* text = GameObject::Create(name, plate->transform);
+  text->AddComponent<RectTransform>()->Stretch(6);
+  Label* label = text->AddComponent<Label>();
+  label->font = Fonts::ForLanguage("EN", FontRole::Heading);
+  label->fontSize = 28;
+  label->alignment = align;
+  label->wrap = false;
+  handle = label;
 }
 
 void BuildMain() {
@@ -57,8 +74,11 @@ void BuildMain() {
 
   Modules::panelFakeCity = GameObject::Create("PanelFakeCity", container->transform);
   GameObject* hud = GameObject::Create("HudPlay", container->transform);
-  AddLabel("TextScorePlay", Modules::textScorePlay, hud->transform);
-  AddLabel("TextCoinPlay", Modules::textCoinPlay, hud->transform);
+  hud->AddComponent<Canvas>();
+  hud->AddComponent<RectTransform>()->Stretch();
+  AddLabel("TextScorePlay", Modules::textScorePlay, hud->transform, {1, 1}, TextAnchor::MiddleRight);
+  AddLabel("TextCoinPlay", Modules::textCoinPlay, hud->transform, {0, 1}, TextAnchor::MiddleLeft);
+  Modules::textCoinPlay->text = "0";
 
   GameObject* hero = Instantiate(*Templates::Find(Heroes::firstHero), container->transform);
   hero->transform->localPosition = {0, Modules::pointHeroTerrain + 0.3f, 0};
