@@ -23,7 +23,7 @@ bool Jpeg::HasSignature(std::span<const uint8_t> bytes) {
 }
 
 bool Jpeg::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out, std::string& error) {
-  if (!Picture::CheckBytes(bytes, limits, error)) return false;
+  if (!PictureCodec::CheckBytes(bytes, limits, error)) return false;
   if (bytes.size() > ULONG_MAX) return error = "JPEG too large", false;
   Handle codec(tjInitDecompress());
   if (!codec.tj) return error = Reason(nullptr), false;
@@ -31,7 +31,7 @@ bool Jpeg::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, I
   if (tjDecompressHeader3(codec.tj, bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height,
                           &subsampling, &colourspace) != 0)
     return error = "bad JPEG: " + Reason(codec.tj), false;
-  if (!Picture::CheckSize(width, height, limits, error)) return false;
+  if (!PictureCodec::CheckSize(width, height, limits, error)) return false;
   Image decoded{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
   if (tjDecompress2(codec.tj, bytes.data(), static_cast<unsigned long>(bytes.size()), decoded.rgba.data(), width,
                     0, height, TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Picture.h"
+#include "engine/io/PictureCodec.h"
 
 struct Jpeg {
   static bool HasSignature(std::span<const uint8_t> bytes);

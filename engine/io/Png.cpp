@@ -14,13 +14,13 @@ bool Png::HasSignature(std::span<const uint8_t> bytes) {
 }
 
 bool Png::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out, std::string& error) {
-  if (!Picture::CheckBytes(bytes, limits, error)) return false;
+  if (!PictureCodec::CheckBytes(bytes, limits, error)) return false;
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
     return error = std::string("bad PNG: ") + png.message, false;
-  if (!Picture::CheckSize(png.width, png.height, limits, error)) {
+  if (!PictureCodec::CheckSize(png.width, png.height, limits, error)) {
     png_image_free(&png);
     return false;
   }

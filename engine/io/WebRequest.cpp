@@ -109,7 +109,7 @@ void WebRequest::Finish(int curlResult) {
   if (kind_ == Kind::Picture) {
     std::string why;
     auto bytes = std::span(reinterpret_cast<const uint8_t*>(body_.data()), body_.size());
-    if (!Picture::Decode(bytes, limits_.pictureLimits, picture_, why)) {
+    if (!PictureCodec::Decode(bytes, limits_.pictureLimits, picture_, why)) {
       picture_ = Image{};
       return Fail("picture refused: " + why);
     }

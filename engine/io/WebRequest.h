@@ -10,7 +10,7 @@
 
 #include "engine/core/Image.h"
 #include "engine/core/Routine.h"
-#include "engine/io/Picture.h"
+#include "engine/io/PictureCodec.h"
 #include "engine/io/WebForm.h"
 #include "engine/render/Texture.h"
 

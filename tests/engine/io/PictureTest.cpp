@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Jpeg.h"
-#include "engine/io/Picture.h"
+#include "engine/io/PictureCodec.h"
 #include "engine/io/Png.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST(Png, RoundTripsExactlyAndKeepsTheBottomRowFirst) {
   std::string error;
   ASSERT_TRUE(Png::Encode(image, bytes, error)) << error;
   Image decoded;
-  ASSERT_TRUE(Picture::Decode(bytes, {}, decoded, error)) << error;
+  ASSERT_TRUE(PictureCodec::Decode(bytes, {}, decoded, error)) << error;
   EXPECT_EQ(decoded.width, 5);
   EXPECT_EQ(decoded.height, 4);
   EXPECT_EQ(decoded.rgba, image.rgba);
@@ -117,7 +117,7 @@ TEST(Png, TruncatedOrOversizedPicturesAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Image out = kUntouched;
-    EXPECT_FALSE(Picture::Decode(c.bytes, c.limits, out, error));
+    EXPECT_FALSE(PictureCodec::Decode(c.bytes, c.limits, out, error));
     EXPECT_EQ(out.rgba, kUntouched.rgba);
   }
 }

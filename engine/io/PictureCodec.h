@@ -16,7 +16,7 @@ struct PictureLimits {
   int maxHeight = 2048;
 };
 
-struct Picture {
+struct PictureCodec {
   // PNG or JPEG, told apart by their signatures; the image comes out bottom row first.
   static bool Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out, std::string& error);
   // Shared checks of the codecs.
