@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsSnapshot.h"
 #include "state/GameResources.h"
+#include "state/TrackSeamWiring.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "runner/RunnerSnapshot.h"
 #include "engine/app/CommandLine.h"
@@ -28,6 +29,7 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   Ads::SetProvider(std::make_unique<TestAdProvider>());
   world.AddSystem<PhysicsWorld>();
   PublishGameResources();
+  WireTrackSeams();
   if (!options.headless) AudioSystem::Of(world).OpenDevice();
   Heroes::Register();
   RegisterGameScenes(std::move(content));

@@ -8,9 +8,7 @@ std::string TrackSeams::PlayHighScoreText() {
   return "NEW HIGH SCORE!";
 }
 
-float TrackSeams::GroundNearRunner() {
-  return 0;
-}
+float TrackSeams::GroundNearRunner() { return groundProbe ? groundProbe() : 0; }
 
 void TrackSeams::SaveTrackPosition() {}
 

@@ -15,8 +15,9 @@ struct TrackSeams {
   static inline int lastBonusRoadMessage = -1;
   // AllLanguages.playHighScore in the current language.
   static std::string PlayHighScoreText();
-  // HeroController::GetGroundNear: the height of the ground under the runner.
+  // HeroController::GetGroundNear: the height of the ground under the runner (0 without one).
   static float GroundNearRunner();
+  static inline std::function<float()> groundProbe;
   // SaveIndexTypeTerrain, SaveIndexRunTerrain, SavePointRunTerrain, SavePointHeroTerrain and
   // SaveCodeRunTerrain of the preference store; until it lands the fields alone are updated.
   static void SaveTrackPosition();

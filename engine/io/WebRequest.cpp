@@ -40,8 +40,10 @@ WebRequestPtr WebRequest::GetText(const std::string& url) {
   return Start(WebRequestPtr(new WebRequest(url, Kind::Text, settings)), nullptr);
 }
 
-WebRequestPtr WebRequest::GetPicture(const std::string& url) {
-  return Start(WebRequestPtr(new WebRequest(url, Kind::Picture, settings)), nullptr);
+WebRequestPtr WebRequest::GetPicture(const std::string& url) { return GetPicture(url, settings); }
+
+WebRequestPtr WebRequest::GetPicture(const std::string& url, const WebSettings& limits) {
+  return Start(WebRequestPtr(new WebRequest(url, Kind::Picture, limits)), nullptr);
 }
 
 WebRequestPtr WebRequest::Start(WebRequestPtr request, const std::string* postBody) {

@@ -37,6 +37,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   static WebRequestPtr GetText(const std::string& url);
   // The answer is decoded (PNG or JPEG, within settings.pictureLimits) when it arrives.
   static WebRequestPtr GetPicture(const std::string& url);
+  // With limits of its own (avatars are far smaller than the general cap).
+  static WebRequestPtr GetPicture(const std::string& url, const WebSettings& limits);
 
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
