@@ -1,0 +1,44 @@
+// The boot's wiring of the track to the runner and to web pictures, against a local server.
+
+#include <gtest/gtest.h>
+
+#include "../engine/io/TestServer.h"
+#include "engine/core/World.h"
+#include "engine/io/Png.h"
+#include "state/TrackSeamWiring.h"
+#include "track/TrackSeams.h"
+
+namespace {
+std::shared_ptr<PictureRequest> Download(World& world, const std::string& url) {
+  auto request = PictureRequests::Start(url);
+  for (int i = 0; i < 600 && !request->isDone; ++i) world.Frame(1.0f / 60);
+  return request;
+}
+
+TEST(TrackSeamWiring, AvatarsArriveAsPicturesAndOversizedOnesAreRefused) {
+  std::vector<uint8_t> smallPng, largePng;
+  std::string error;
+  ASSERT_TRUE(Png::Encode(Image::Filled(64, 48, 10, 200, 30), smallPng, error)) << error;
+  ASSERT_TRUE(Png::Encode(Image::Filled(1024, 16, 10, 200, 30), largePng, error)) << error;
+  std::string small(smallPng.begin(), smallPng.end()), large(largePng.begin(), largePng.end());
+  TestServer server;
+  server.server.Get("/small.png", [&](const httplib::Request&, httplib::Response& r) { r.set_content(small, "image/png"); });
+  server.server.Get("/large.png", [&](const httplib::Request&, httplib::Response& r) { r.set_content(large, "image/png"); });
+  server.Start();
+  World world;
+  WireTrackSeams();
+
+  auto ok = Download(world, server.Url("/small.png"));
+  ASSERT_TRUE(ok->isDone);
+  EXPECT_EQ(ok->error, "");
+  EXPECT_EQ(ok->texture.width, 64);
+  EXPECT_EQ(ok->texture.height, 48);
+
+  auto wide = Download(world, server.Url("/large.png"));
+  ASSERT_TRUE(wide->isDone);
+  EXPECT_NE(wide->error, "") << "wider than an avatar may be";
+  EXPECT_TRUE(wide->texture.empty());
+
+  EXPECT_FLOAT_EQ(TrackSeams::GroundNearRunner(), 0) << "no runner yet";
+}
+}  // namespace
