@@ -205,10 +205,12 @@ TEST_F(PhysicsScene, DestroyingTheOtherObjectInsideTheCallbackIsSafe) {
   };
   GameObject* coin = Box("Coin", {0, 1, 3}, {0.6f, 0.6f, 0.2f}, true);
   coin->AddComponent<DestroyOnTouch>();
+  Ref<GameObject> alive(coin);
   for (int i = 0; i < 20; ++i) {
-    if (Ref<GameObject>(coin)) coin->transform->localPosition.z -= 0.4f;
+    if (alive) alive->transform->localPosition.z -= 0.4f;
     Step();
   }
+  EXPECT_FALSE(alive);
   EXPECT_EQ(heard->Count("trigger enter", "Coin"), 1);
   EXPECT_EQ(heard->Count("trigger exit", "Coin"), 0);
   EXPECT_TRUE(physics.touching().size() >= 1);  // the ground is still there
