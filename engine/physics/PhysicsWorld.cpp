@@ -21,7 +21,8 @@ struct PhysicsFilter : btOverlapFilterCallback {
 
 namespace {
 btTransform Placement(const Pose& pose, const ColliderShape& shape) {
-  return btTransform(ToBt(pose.rotation), ToBt(pose.position + pose.rotation * shape.offset));
+  Vector3 centre = shape.offset == Vector3::zero() ? pose.position : pose.position + pose.rotation * shape.offset;
+  return btTransform(ToBt(pose.rotation), ToBt(centre));
 }
 
 Bounds Union(const Bounds& a, const Bounds& b) {
