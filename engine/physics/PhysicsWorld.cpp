@@ -67,6 +67,7 @@ PhysicsWorld::PhysicsWorld(Vector3 gravity) : gravity_(gravity), engine_(std::ma
   touching_.reserve(256);
   current_.reserve(256);
   events_.reserve(256);
+  queryBoxes_.reserve(2048);
   fastColliders_.reserve(256);
 }
 
@@ -111,6 +112,7 @@ Rigidbody* PhysicsWorld::OwnerBody(Collider& c) const {
 
 void PhysicsWorld::AddCollider(Collider& c) {
   if (c.state_) return;
+  queryBoxesValid_ = false;
   if (colliders_.size() + bodies_.size() + 1 >= PhysicsEngine::maxColliders) {
     Log::Error("physics is full (" + std::to_string(PhysicsEngine::maxColliders) + " colliders); " +
                c.gameObject->name + " does not collide");
@@ -126,6 +128,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
   if (!c.state_) return;
+  queryBoxesValid_ = false;
   DropTouches(c);
   Detach(c);
   size_t index = c.state_->index;
@@ -196,6 +199,7 @@ void PhysicsWorld::Detach(Collider& c) {
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
   if (body.state_) return;
+  queryBoxesValid_ = false;
   body.state_ = std::make_unique<BodyState>();
   BodyState& bs = *body.state_;
   bs.index = bodies_.size();
@@ -228,6 +232,7 @@ void PhysicsWorld::ReattachUnder(Rigidbody& body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
   if (!body.state_) return;
+  queryBoxesValid_ = false;
   BodyState& bs = *body.state_;
   if (bs.inWorld) {
     body.velocity_ = FromBt(bs.body->getLinearVelocity());
@@ -363,6 +368,7 @@ void PhysicsWorld::RebuildShape(Collider& c, const ColliderShape& shape) {
 // ---- step ----
 
 void PhysicsWorld::SyncPending() {
+  if (!pendingBodies_.empty() || !pendingColliders_.empty()) queryBoxesValid_ = false;
   for (Rigidbody* body : pendingBodies_) {
     BodyState& bs = *body->state_;
     bs.pending = false;
@@ -511,6 +517,7 @@ void PhysicsWorld::MoveFastColliders(float t) {
 
 void PhysicsWorld::PhysicsStep(float step) {
   if (step <= 0) return;
+  queryBoxesValid_ = false;
   current_.clear();
   SyncBodies(step);
   SyncColliders();

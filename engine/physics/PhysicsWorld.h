@@ -102,6 +102,13 @@ class PhysicsWorld : public WorldSystem {
   void WriteBackBodies();
   void DropTouches(Collider& c);
 
+  // Queries walk a flat copy of the broadphase boxes, remade after anything moved.
+  struct QueryBox {
+    float lo[3], hi[3];
+    void* object;  // the btCollisionObject
+  };
+  void PrepareQueries();
+
   Collider* ColliderOf(const void* collisionObject, int childIndex) const;
   Rigidbody* BodyOfObject(const void* collisionObject) const;
 
@@ -115,6 +122,8 @@ class PhysicsWorld : public WorldSystem {
   std::vector<Rigidbody*> sweptBodies_;   // kinematic bodies moved far by script this step
   std::vector<Touch> touching_, current_;
   std::vector<Event> events_;
+  std::vector<QueryBox> queryBoxes_;
+  bool queryBoxesValid_ = false;
   ContactPoint contactScratch_;
   Bounds bodyRegion_;        // where bodies are this step, with room for their motion
   float safeTravel_ = 0;     // largest move per sub-step that cannot pass through a body
