@@ -35,6 +35,29 @@ TEST_F(PhysicsScene, BodyLandsOnMovingGroundWithContactBelowItsCentre) {
   EXPECT_NEAR(runner->transform->position().z, 0, 0.01f);
 }
 
+TEST_F(PhysicsScene, RunningAcrossFlushTilesMeetsEachTileFromAbove) {
+  GameObject* segment = GameObject::Create("Segment");
+  for (int i = 0; i < 8; ++i) {
+    Box("Tile" + std::to_string(i), {0, -0.5f, i * 4.0f - 2}, {6, 1, 4})->transform->SetParent(segment->transform, false);
+  }
+  MakeRunner({0, 0.5f, 0});
+  Step(30);
+  for (int i = 0; i < 100; ++i) {
+    segment->transform->localPosition.z -= 0.25f;
+    Step();
+  }
+  int enters = 0;
+  for (const Recorder::Entry& e : heard->entries) {
+    if (e.what != "enter") continue;
+    ++enters;
+    ASSERT_EQ(e.contacts.size(), 1u);
+    EXPECT_LT(Local(e.contacts.back().point).y, -0.4f) << e.other;  // a landing, never a side or front hit
+  }
+  EXPECT_GE(enters, 6);
+  EXPECT_NEAR(runner->transform->position().y, 0, 0.05f);
+  EXPECT_NEAR(runner->transform->position().z, 0, 0.01f);
+}
+
 TEST_F(PhysicsScene, WalkingOffTheEdgeReportsExitOnce) {
   GameObject* ground = Box("Ground", {0, -0.5f, 0}, {10, 1, 8});
   MakeRunner({0, 0.5f, 0});
