@@ -408,12 +408,12 @@ void PhysicsWorld::SyncBodies(float step) {
     bs.previous = b.getWorldTransform();
     Pose now = WorldPose(*body->transform);
     if (!(now.position == bs.lastPose.position) || !(now.rotation == bs.lastPose.rotation)) {
-      // Script moved the body: it is placed there; a kinematic one is swept there in sub-steps.
+      // Script moved the body: it is swept there in the sub-steps (or simply put there).
       btTransform placed = now.ToBt() * bs.offset;
       b.setWorldTransform(placed);
       if (!bs.kinematic) b.setInterpolationWorldTransform(placed);
       float travel = (placed.getOrigin() - bs.previous.getOrigin()).length();
-      if (bs.kinematic && travel <= maxSweptTravel) sweptBodies_.push_back(body);
+      if (travel <= maxSweptTravel) sweptBodies_.push_back(body);
       engine_->world.updateSingleAabb(&b);
     }
     bs.lastPose = now;
@@ -497,7 +497,7 @@ int PhysicsWorld::SubStepCount(float step) const {
   return std::clamp(static_cast<int>(std::ceil(travel / safeTravel_)), 1, std::max(1, maxSubSteps));
 }
 
-void PhysicsWorld::MoveFastColliders(float t) {
+void PhysicsWorld::MoveFastColliders(float t, float share) {
   for (Collider* c : fastColliders_) {
     ColliderState& st = *c->state_;
     Pose between = st.pose;
@@ -508,9 +508,16 @@ void PhysicsWorld::MoveFastColliders(float t) {
   for (Rigidbody* body : sweptBodies_) {
     BodyState& bs = *body->state_;
     btTransform target = BulletPlacement(bs), between;
-    between.setOrigin(bs.previous.getOrigin().lerp(target.getOrigin(), t));
+    if (bs.kinematic) {
+      between.setOrigin(bs.previous.getOrigin().lerp(target.getOrigin(), t));
+    } else {
+      // A dynamic body takes its share of the move on top of where the solver left it.
+      between.setOrigin(bs.body->getWorldTransform().getOrigin() + (target.getOrigin() - bs.previous.getOrigin()) * share);
+    }
     between.setRotation(bs.previous.getRotation().slerp(target.getRotation(), t));
     bs.body->setWorldTransform(between);
+    // Bullet widens a moving body's box to cover its last placement; that is this one.
+    if (!bs.kinematic) bs.body->setInterpolationWorldTransform(between);
     engine_->world.updateSingleAabb(bs.body.get());
   }
 }
@@ -528,12 +535,21 @@ void PhysicsWorld::PhysicsStep(float step) {
   int count = SubStepCount(step);
   lastSubSteps_ = count;
   float dt = step / static_cast<float>(count);
+  if (count == 1) {
+    // Nothing moves far enough to need a sweep: everything goes straight to its place (the
+    // bodies are there already).
+    for (Collider* c : fastColliders_) PlaceStandalone(*c, c->state_->pose);
+    fastColliders_.clear();
+    sweptBodies_.clear();
+  }
+  // Bodies moved by script start the sweep where they were.
+  for (Rigidbody* body : sweptBodies_) {
+    body->state_->body->setWorldTransform(body->state_->previous);
+    body->state_->body->setInterpolationWorldTransform(body->state_->previous);
+  }
   bool sweeping = !fastColliders_.empty() || !sweptBodies_.empty();
-  // Kinematic bodies start the sweep where they were.
-  for (Rigidbody* body : sweptBodies_)
-    if (count > 1) body->state_->body->setWorldTransform(body->state_->previous);
   for (int k = 1; k <= count; ++k) {
-    if (sweeping) MoveFastColliders(static_cast<float>(k) / static_cast<float>(count));
+    if (sweeping) MoveFastColliders(static_cast<float>(k) / static_cast<float>(count), 1.0f / static_cast<float>(count));
     engine_->world.stepSimulation(dt, 0, dt);
     GatherContacts();
   }

@@ -60,6 +60,10 @@ class PhysicsWorld : public WorldSystem {
     bool trigger = false;
     ContactPoint contact;  // seen from a
     int order = 0;         // when it was seen within the step (sub-step, then manifold)
+    // The contact in the frame of the side with a body (1 a, 2 b) when it was seen: a body that
+    // moved on in later sub-steps gets the point where it touched, relative to where it ends.
+    int anchor = 0;
+    Vector3 anchorPoint{}, anchorNormal{};
   };
   std::span<const Touch> touching() const { return touching_; }
   const std::vector<Collider*>& colliders() const { return colliders_; }
@@ -93,8 +97,9 @@ class PhysicsWorld : public WorldSystem {
   void ApplyMode(Rigidbody& body);
   void SyncColliders();
   int SubStepCount(float step) const;
-  void MoveFastColliders(float t);
+  void MoveFastColliders(float t, float share);
   void GatherContacts();
+  void PlaceContacts();
   void DiffContacts();
   void Deliver();
   void DeliverCollision(const Event& e, bool toA);
@@ -119,7 +124,7 @@ class PhysicsWorld : public WorldSystem {
   std::vector<Collider*> pendingColliders_;
   std::vector<Rigidbody*> pendingBodies_;
   std::vector<Collider*> fastColliders_;  // moved far near a body this step: swept in sub-steps
-  std::vector<Rigidbody*> sweptBodies_;   // kinematic bodies moved far by script this step
+  std::vector<Rigidbody*> sweptBodies_;   // bodies moved by script this step
   std::vector<Touch> touching_, current_;
   std::vector<Event> events_;
   std::vector<QueryBox> queryBoxes_;

@@ -72,20 +72,29 @@ TEST_F(PhysicsScene, WalkingOffTheEdgeReportsExitOnce) {
 struct SideCase {
   float wallX;
   float sign;
+  float perFrame;   // how far the script moves the body each frame
+  float thickness;  // of the wall
 };
 class SideHit : public PhysicsScene, public ::testing::WithParamInterface<SideCase> {};
 
 TEST_P(SideHit, BodyMovedSidewaysIntoAWallTouchesOnThatSide) {
   StandOnGround();
   SideCase c = GetParam();
-  Box("Wall", {c.wallX, 1.5f, 0}, {1, 3, 6});
-  ASSERT_TRUE(StepUntil("enter", "Wall", 100, runner, {c.sign * 0.08f, 0, 0}));
+  Box("Wall", {c.wallX, 1.5f, 0}, {c.thickness, 3, 6});
+  ASSERT_TRUE(StepUntil("enter", "Wall", 100, runner, {c.sign * c.perFrame, 0, 0}));
   Vector3 local = Local(heard->First("enter", "Wall")->contacts.back().point);
   EXPECT_GT(local.x * c.sign, 0.05f);
   EXPECT_GT(local.y, -0.4f);
   EXPECT_EQ(heard->Count("exit", "Ground"), 0);  // still standing while it scrapes the wall
 }
-INSTANTIATE_TEST_SUITE_P(BothSides, SideHit, ::testing::Values(SideCase{2.5f, 1}, SideCase{-2.5f, -1}));
+// The fast case moves the body past the thin wall in one frame unless the move is swept.
+INSTANTIATE_TEST_SUITE_P(BothSides, SideHit,
+                         ::testing::Values(SideCase{2.5f, 1, 0.08f, 1}, SideCase{-2.5f, -1, 0.08f, 1},
+                                           SideCase{2.5f, 1, 1.6f, 0.2f}, SideCase{-2.5f, -1, 1.6f, 0.2f}),
+                         [](const ::testing::TestParamInfo<SideCase>& info) {
+                           return std::string(info.param.sign > 0 ? "Right" : "Left") +
+                                  (info.param.perFrame > 1 ? "FastIntoThinWall" : "Slow");
+                         });
 
 TEST_F(PhysicsScene, FrontContactIsCentredAcrossTheBody) {
   StandOnGround();
