@@ -1,10 +1,14 @@
 #pragma once
 // The 3D physics of a World, on Bullet. Each PhysicsStep runs one simulation step of the fixed
-// step (split into sub-steps when something near a body moves far enough to pass through it),
-// then calls OnCollisionEnter/Exit and OnTriggerEnter/Exit on the live components of both
-// objects: enters first, then exits, each in a stable order. Contacts are tracked only where at
-// least one side belongs to a Rigidbody. A collider that leaves the world drops its contacts
-// without exit calls.
+// step, then calls OnCollisionEnter/Exit and OnTriggerEnter/Exit on the live components of both
+// objects (the body's object and the collider's own): enters first, then exits, each in a stable
+// order. Contacts are tracked only where at least one side belongs to a Rigidbody. A collider
+// that leaves the world drops its contacts without exit calls.
+//
+// Colliders without a body are placed from their transforms each step. When anything near a
+// body moves more than half the body's thickness in one step (the track at speed, a script move
+// of the body, a fast fall), the step is split into sub-steps and the moves are swept, so
+// nothing passes through unseen; moves longer than maxSweptTravel are jumps and not swept.
 
 #include <memory>
 #include <span>
