@@ -37,6 +37,7 @@ class Collider : public Component {
   // The shape at a given world scale of the object.
   virtual ColliderShape Shape(Vector3 lossyScale) const = 0;
 
+  // A subclass that overrides these calls them: they join and leave the physics world.
   void OnEnable() override;
   void OnDisable() override;
 

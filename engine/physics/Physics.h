@@ -1,7 +1,8 @@
 #pragma once
-// Scene queries against the current world's PhysicsWorld. Rays ignore triggers; overlaps include
-// them; both take a layer mask. Without a PhysicsWorld they find nothing. Queries see colliders
-// where the last physics step put them (or where they were placed when they went live).
+// Scene queries against the current world's PhysicsWorld. Rays ignore triggers and any collider
+// that contains their origin; overlaps include triggers; both take a layer mask. Without a
+// PhysicsWorld they find nothing. Queries see colliders where the last physics step put them
+// (or, for one that went live since, where it is now).
 
 #include <vector>
 

@@ -102,6 +102,12 @@ void PhysicsWorld::GatherContacts() {
       std::swap(t.contact.thisCollider, t.contact.otherCollider);
     }
     t.order = static_cast<int>(current_.size());
+    t.anchor = t.a->attachedRigidbody() ? 1 : (t.b->attachedRigidbody() ? 2 : 0);
+    if (t.anchor) {
+      btTransform frame = ShapeWorldTransform(t.anchor == 1 ? *t.a : *t.b).inverse();
+      t.anchorPoint = FromBt(frame * ToBt(t.contact.point));
+      t.anchorNormal = FromBt(frame.getBasis() * ToBt(t.contact.normal));
+    }
     current_.push_back(t);
   }
 }
@@ -111,6 +117,7 @@ void PhysicsWorld::DiffContacts() {
   // sort would allocate its buffer every step.)
   std::sort(current_.begin(), current_.end(), KeyThenOrderLess);
   current_.erase(std::unique(current_.begin(), current_.end(), SameKey), current_.end());
+  PlaceContacts();
   events_.clear();
   for (int pass = 0; pass < 2; ++pass) {  // enters, then exits
     size_t i = 0, j = 0;
@@ -131,6 +138,15 @@ void PhysicsWorld::DiffContacts() {
   }
   touching_.swap(current_);
   current_.clear();
+}
+
+void PhysicsWorld::PlaceContacts() {
+  for (Touch& t : current_) {
+    if (!t.anchor) continue;
+    btTransform frame = ShapeWorldTransform(t.anchor == 1 ? *t.a : *t.b);
+    t.contact.point = FromBt(frame * ToBt(t.anchorPoint));
+    t.contact.normal = FromBt(frame.getBasis() * ToBt(t.anchorNormal));
+  }
 }
 
 void PhysicsWorld::DropTouches(Collider& c) {

@@ -26,20 +26,19 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   Collider* collider = nullptr;
   btVector3 normal;
 
-  float from[3], inverse[3], length;
+  float from[3], inverse[3];
 
   RayCallback(const PhysicsWorld& w, int m, Vector3 o, Vector3 end) : world(w), mask(m), origin(o) {
     Vector3 d = end - o;
-    length = 1;
     for (int i = 0; i < 3; ++i) {
       from[i] = o[i];
       inverse[i] = d[i] != 0 ? 1.0f / d[i] : Mathf::Infinity;
     }
   }
 
-  // Slab test of the ray segment against a proxy's box.
-  bool Crosses(const btVector3& lo, const btVector3& hi) const {
-    float enter = 0, leave = length;
+  // Slab test of the ray, up to the closest hit so far, against a box.
+  bool Crosses(const float* lo, const float* hi) const {
+    float enter = 0, leave = m_closestHitFraction;
     for (int i = 0; i < 3; ++i) {
       if (inverse[i] == Mathf::Infinity) {
         if (from[i] < lo[i] || from[i] > hi[i]) return false;
@@ -54,10 +53,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     return true;
   }
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    // The broadphase hands over every proxy; the box test keeps the narrow phase for the few.
-    if (!Crosses(proxy->m_aabbMin, proxy->m_aabbMax)) return false;
-    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  bool Accepts(const btCollisionObject* object) const {
     if (object->getUserIndex() != kColliderObject) return object->getUserIndex() == kBodyObject;
     auto* c = static_cast<const Collider*>(object->getUserPointer());
     return !c->isTrigger && InMask(*c, mask);
@@ -76,8 +72,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   }
 };
 
-// Gathers the colliders of the broadphase boxes that reach the sphere.
-struct OverlapCollector : btBroadphaseAabbCallback {
+// Gathers the colliders whose shapes reach the sphere.
+struct OverlapCollector {
   const PhysicsWorld& world;
   Vector3 center;
   float radius;
@@ -90,27 +86,53 @@ struct OverlapCollector : btBroadphaseAabbCallback {
   void Consider(Collider* c) {
     if (c && InMask(*c, mask) && TouchesSphere(*c, center, radius)) results.push_back(c);
   }
-  bool process(const btBroadphaseProxy* proxy) override {
-    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  void Process(const btCollisionObject* object) {
     if (object->getUserIndex() == kColliderObject) {
       Consider(static_cast<Collider*>(object->getUserPointer()));
     } else if (object->getUserIndex() == kBodyObject) {
       auto* body = static_cast<Rigidbody*>(object->getUserPointer());
       for (Collider* c : PhysicsAccess::State(*body)->children) Consider(c);
     }
-    return true;
   }
 };
+
+void PhysicsWorld::PrepareQueries() {
+  SyncPending();
+  if (queryBoxesValid_) return;
+  queryBoxes_.clear();
+  auto add = [&](btCollisionObject* object) {
+    const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    if (!proxy) return;
+    QueryBox box;
+    for (int i = 0; i < 3; ++i) {
+      box.lo[i] = proxy->m_aabbMin[i];
+      box.hi[i] = proxy->m_aabbMax[i];
+    }
+    box.object = object;
+    queryBoxes_.push_back(box);
+  };
+  for (Collider* c : colliders_)
+    if (c->state_->object) add(c->state_->object.get());
+  for (Rigidbody* body : bodies_)
+    if (body->state_->inWorld) add(body->state_->body.get());
+  queryBoxesValid_ = true;
+}
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
   hit = RaycastHit();
   float length = direction.magnitude();
   if (length < 1e-6f || !(maxDistance > 0)) return false;
-  SyncPending();
+  PrepareQueries();
   float distance = std::min(maxDistance, Physics::maxRayLength);
   Vector3 end = origin + direction * (distance / length);
   RayCallback callback(*this, layerMask, origin, end);
-  engine_->world.rayTest(ToBt(origin), ToBt(end), callback);
+  btTransform from(btQuaternion::getIdentity(), ToBt(origin)), to(btQuaternion::getIdentity(), ToBt(end));
+  for (const QueryBox& box : queryBoxes_) {
+    if (!callback.Crosses(box.lo, box.hi)) continue;
+    auto* object = static_cast<btCollisionObject*>(box.object);
+    if (!callback.Accepts(object)) continue;
+    btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(), callback);
+  }
   if (!callback.collider) return false;
   float fraction = callback.m_closestHitFraction;
   hit.point = Vector3::LerpUnclamped(origin, end, fraction);
@@ -124,10 +146,16 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
 int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results, int layerMask) {
   results.clear();
   if (!(radius >= 0)) return 0;
-  SyncPending();
+  PrepareQueries();
   OverlapCollector collector(*this, center, radius, layerMask, results);
-  btVector3 reach(radius, radius, radius);
-  engine_->broadphase.aabbTest(ToBt(center) - reach, ToBt(center) + reach, collector);
+  float lo[3] = {center.x - radius, center.y - radius, center.z - radius};
+  float hi[3] = {center.x + radius, center.y + radius, center.z + radius};
+  for (const QueryBox& box : queryBoxes_) {
+    if (box.lo[0] > hi[0] || box.hi[0] < lo[0] || box.lo[1] > hi[1] || box.hi[1] < lo[1] || box.lo[2] > hi[2] ||
+        box.hi[2] < lo[2])
+      continue;
+    collector.Process(static_cast<const btCollisionObject*>(box.object));
+  }
   std::sort(results.begin(), results.end(),
             [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
   return static_cast<int>(results.size());

@@ -35,8 +35,13 @@ Pose RelativePose(const Transform& t, const Transform& ancestor);
 inline Pose WorldPose(const Transform& t) {
   Pose p{t.localPosition, t.localRotation, t.localScale};
   for (const Transform* a = t.parent(); a; a = a->parent()) {
-    p.position = a->localRotation * Vector3::Scale(a->localScale, p.position) + a->localPosition;
-    p.rotation = a->localRotation * p.rotation;
+    // Track pieces hang under unrotated parents: skip the rotation work for those.
+    if (a->localRotation == Quaternion::identity()) {
+      p.position = Vector3::Scale(a->localScale, p.position) + a->localPosition;
+    } else {
+      p.position = a->localRotation * Vector3::Scale(a->localScale, p.position) + a->localPosition;
+      p.rotation = a->localRotation * p.rotation;
+    }
     p.scale = Vector3::Scale(a->localScale, p.scale);
   }
   return p;

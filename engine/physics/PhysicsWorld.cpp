@@ -21,7 +21,8 @@ struct PhysicsFilter : btOverlapFilterCallback {
 
 namespace {
 btTransform Placement(const Pose& pose, const ColliderShape& shape) {
-  return btTransform(ToBt(pose.rotation), ToBt(pose.position + pose.rotation * shape.offset));
+  Vector3 centre = shape.offset == Vector3::zero() ? pose.position : pose.position + pose.rotation * shape.offset;
+  return btTransform(ToBt(pose.rotation), ToBt(centre));
 }
 
 Bounds Union(const Bounds& a, const Bounds& b) {
@@ -66,6 +67,7 @@ PhysicsWorld::PhysicsWorld(Vector3 gravity) : gravity_(gravity), engine_(std::ma
   touching_.reserve(256);
   current_.reserve(256);
   events_.reserve(256);
+  queryBoxes_.reserve(2048);
   fastColliders_.reserve(256);
 }
 
@@ -110,6 +112,7 @@ Rigidbody* PhysicsWorld::OwnerBody(Collider& c) const {
 
 void PhysicsWorld::AddCollider(Collider& c) {
   if (c.state_) return;
+  queryBoxesValid_ = false;
   if (colliders_.size() + bodies_.size() + 1 >= PhysicsEngine::maxColliders) {
     Log::Error("physics is full (" + std::to_string(PhysicsEngine::maxColliders) + " colliders); " +
                c.gameObject->name + " does not collide");
@@ -125,6 +128,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
   if (!c.state_) return;
+  queryBoxesValid_ = false;
   DropTouches(c);
   Detach(c);
   size_t index = c.state_->index;
@@ -195,6 +199,7 @@ void PhysicsWorld::Detach(Collider& c) {
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
   if (body.state_) return;
+  queryBoxesValid_ = false;
   body.state_ = std::make_unique<BodyState>();
   BodyState& bs = *body.state_;
   bs.index = bodies_.size();
@@ -227,6 +232,7 @@ void PhysicsWorld::ReattachUnder(Rigidbody& body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
   if (!body.state_) return;
+  queryBoxesValid_ = false;
   BodyState& bs = *body.state_;
   if (bs.inWorld) {
     body.velocity_ = FromBt(bs.body->getLinearVelocity());
@@ -362,6 +368,7 @@ void PhysicsWorld::RebuildShape(Collider& c, const ColliderShape& shape) {
 // ---- step ----
 
 void PhysicsWorld::SyncPending() {
+  if (!pendingBodies_.empty() || !pendingColliders_.empty()) queryBoxesValid_ = false;
   for (Rigidbody* body : pendingBodies_) {
     BodyState& bs = *body->state_;
     bs.pending = false;
@@ -401,12 +408,12 @@ void PhysicsWorld::SyncBodies(float step) {
     bs.previous = b.getWorldTransform();
     Pose now = WorldPose(*body->transform);
     if (!(now.position == bs.lastPose.position) || !(now.rotation == bs.lastPose.rotation)) {
-      // Script moved the body: it is placed there; a kinematic one is swept there in sub-steps.
+      // Script moved the body: it is swept there in the sub-steps (or simply put there).
       btTransform placed = now.ToBt() * bs.offset;
       b.setWorldTransform(placed);
       if (!bs.kinematic) b.setInterpolationWorldTransform(placed);
       float travel = (placed.getOrigin() - bs.previous.getOrigin()).length();
-      if (bs.kinematic && travel <= maxSweptTravel) sweptBodies_.push_back(body);
+      if (travel <= maxSweptTravel) sweptBodies_.push_back(body);
       engine_->world.updateSingleAabb(&b);
     }
     bs.lastPose = now;
@@ -490,7 +497,7 @@ int PhysicsWorld::SubStepCount(float step) const {
   return std::clamp(static_cast<int>(std::ceil(travel / safeTravel_)), 1, std::max(1, maxSubSteps));
 }
 
-void PhysicsWorld::MoveFastColliders(float t) {
+void PhysicsWorld::MoveFastColliders(float t, float share) {
   for (Collider* c : fastColliders_) {
     ColliderState& st = *c->state_;
     Pose between = st.pose;
@@ -501,15 +508,23 @@ void PhysicsWorld::MoveFastColliders(float t) {
   for (Rigidbody* body : sweptBodies_) {
     BodyState& bs = *body->state_;
     btTransform target = BulletPlacement(bs), between;
-    between.setOrigin(bs.previous.getOrigin().lerp(target.getOrigin(), t));
+    if (bs.kinematic) {
+      between.setOrigin(bs.previous.getOrigin().lerp(target.getOrigin(), t));
+    } else {
+      // A dynamic body takes its share of the move on top of where the solver left it.
+      between.setOrigin(bs.body->getWorldTransform().getOrigin() + (target.getOrigin() - bs.previous.getOrigin()) * share);
+    }
     between.setRotation(bs.previous.getRotation().slerp(target.getRotation(), t));
     bs.body->setWorldTransform(between);
+    // Bullet widens a moving body's box to cover its last placement; that is this one.
+    if (!bs.kinematic) bs.body->setInterpolationWorldTransform(between);
     engine_->world.updateSingleAabb(bs.body.get());
   }
 }
 
 void PhysicsWorld::PhysicsStep(float step) {
   if (step <= 0) return;
+  queryBoxesValid_ = false;
   current_.clear();
   SyncBodies(step);
   SyncColliders();
@@ -520,12 +535,21 @@ void PhysicsWorld::PhysicsStep(float step) {
   int count = SubStepCount(step);
   lastSubSteps_ = count;
   float dt = step / static_cast<float>(count);
+  if (count == 1) {
+    // Nothing moves far enough to need a sweep: everything goes straight to its place (the
+    // bodies are there already).
+    for (Collider* c : fastColliders_) PlaceStandalone(*c, c->state_->pose);
+    fastColliders_.clear();
+    sweptBodies_.clear();
+  }
+  // Bodies moved by script start the sweep where they were.
+  for (Rigidbody* body : sweptBodies_) {
+    body->state_->body->setWorldTransform(body->state_->previous);
+    body->state_->body->setInterpolationWorldTransform(body->state_->previous);
+  }
   bool sweeping = !fastColliders_.empty() || !sweptBodies_.empty();
-  // Kinematic bodies start the sweep where they were.
-  for (Rigidbody* body : sweptBodies_)
-    if (count > 1) body->state_->body->setWorldTransform(body->state_->previous);
   for (int k = 1; k <= count; ++k) {
-    if (sweeping) MoveFastColliders(static_cast<float>(k) / static_cast<float>(count));
+    if (sweeping) MoveFastColliders(static_cast<float>(k) / static_cast<float>(count), 1.0f / static_cast<float>(count));
     engine_->world.stepSimulation(dt, 0, dt);
     GatherContacts();
   }

@@ -1,10 +1,14 @@
 #pragma once
 // The 3D physics of a World, on Bullet. Each PhysicsStep runs one simulation step of the fixed
-// step (split into sub-steps when something near a body moves far enough to pass through it),
-// then calls OnCollisionEnter/Exit and OnTriggerEnter/Exit on the live components of both
-// objects: enters first, then exits, each in a stable order. Contacts are tracked only where at
-// least one side belongs to a Rigidbody. A collider that leaves the world drops its contacts
-// without exit calls.
+// step, then calls OnCollisionEnter/Exit and OnTriggerEnter/Exit on the live components of both
+// objects (the body's object and the collider's own): enters first, then exits, each in a stable
+// order. Contacts are tracked only where at least one side belongs to a Rigidbody. A collider
+// that leaves the world drops its contacts without exit calls.
+//
+// Colliders without a body are placed from their transforms each step. When anything near a
+// body moves more than half the body's thickness in one step (the track at speed, a script move
+// of the body, a fast fall), the step is split into sub-steps and the moves are swept, so
+// nothing passes through unseen; moves longer than maxSweptTravel are jumps and not swept.
 
 #include <memory>
 #include <span>
@@ -60,6 +64,10 @@ class PhysicsWorld : public WorldSystem {
     bool trigger = false;
     ContactPoint contact;  // seen from a
     int order = 0;         // when it was seen within the step (sub-step, then manifold)
+    // The contact in the frame of the side with a body (1 a, 2 b) when it was seen: a body that
+    // moved on in later sub-steps gets the point where it touched, relative to where it ends.
+    int anchor = 0;
+    Vector3 anchorPoint{}, anchorNormal{};
   };
   std::span<const Touch> touching() const { return touching_; }
   const std::vector<Collider*>& colliders() const { return colliders_; }
@@ -93,14 +101,22 @@ class PhysicsWorld : public WorldSystem {
   void ApplyMode(Rigidbody& body);
   void SyncColliders();
   int SubStepCount(float step) const;
-  void MoveFastColliders(float t);
+  void MoveFastColliders(float t, float share);
   void GatherContacts();
+  void PlaceContacts();
   void DiffContacts();
   void Deliver();
   void DeliverCollision(const Event& e, bool toA);
   void DeliverTrigger(const Event& e, bool toA);
   void WriteBackBodies();
   void DropTouches(Collider& c);
+
+  // Queries walk a flat copy of the broadphase boxes, remade after anything moved.
+  struct QueryBox {
+    float lo[3], hi[3];
+    void* object;  // the btCollisionObject
+  };
+  void PrepareQueries();
 
   Collider* ColliderOf(const void* collisionObject, int childIndex) const;
   Rigidbody* BodyOfObject(const void* collisionObject) const;
@@ -112,9 +128,11 @@ class PhysicsWorld : public WorldSystem {
   std::vector<Collider*> pendingColliders_;
   std::vector<Rigidbody*> pendingBodies_;
   std::vector<Collider*> fastColliders_;  // moved far near a body this step: swept in sub-steps
-  std::vector<Rigidbody*> sweptBodies_;   // kinematic bodies moved far by script this step
+  std::vector<Rigidbody*> sweptBodies_;   // bodies moved by script this step
   std::vector<Touch> touching_, current_;
   std::vector<Event> events_;
+  std::vector<QueryBox> queryBoxes_;
+  bool queryBoxesValid_ = false;
   ContactPoint contactScratch_;
   Bounds bodyRegion_;        // where bodies are this step, with room for their motion
   float safeTravel_ = 0;     // largest move per sub-step that cannot pass through a body

@@ -37,6 +37,7 @@ class Rigidbody : public Component {
   bool IsSleeping() const;
   void WakeUp();
 
+  // A subclass that overrides these calls them: they join and leave the physics world.
   void OnEnable() override;
   void OnDisable() override;
 

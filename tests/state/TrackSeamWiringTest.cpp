@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "../engine/io/TestServer.h"
 #include "engine/core/World.h"
 #include "engine/io/Png.h"
@@ -11,7 +14,11 @@
 namespace {
 std::shared_ptr<PictureRequest> Download(World& world, const std::string& url) {
   auto request = PictureRequests::Start(url);
-  for (int i = 0; i < 600 && !request->isDone; ++i) world.Frame(1.0f / 60);
+  // Frames run faster than the server answers: give it real time, up to ten seconds.
+  for (int i = 0; i < 10000 && !request->isDone; ++i) {
+    world.Frame(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return request;
 }
 

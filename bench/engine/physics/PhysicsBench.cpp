@@ -114,6 +114,10 @@ void BM_TenRaysAndOneOverlap(benchmark::State& state) {
   long long before = AllAllocations();
   int hits = 0;
   for (auto _ : state) {
+    // As in a frame: the step has just moved the track, so the queries see fresh placements.
+    state.PauseTiming();
+    scene.Step(0.9f);
+    state.ResumeTiming();
     // The runner's probes: ground and ceiling rays, the ground search, the shadow ray.
     for (int r = 0; r < 10; ++r) {
       RaycastHit hit;
@@ -125,6 +129,7 @@ void BM_TenRaysAndOneOverlap(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
   }
   long long allocations = AllAllocations() - before;
+  // Counts the steps in between too; both are meant to allocate nothing.
   state.counters["allocsPerCall"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["overlapFound"] = static_cast<double>(found.size());
 }

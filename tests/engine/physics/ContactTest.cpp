@@ -35,6 +35,29 @@ TEST_F(PhysicsScene, BodyLandsOnMovingGroundWithContactBelowItsCentre) {
   EXPECT_NEAR(runner->transform->position().z, 0, 0.01f);
 }
 
+TEST_F(PhysicsScene, RunningAcrossFlushTilesMeetsEachTileFromAbove) {
+  GameObject* segment = GameObject::Create("Segment");
+  for (int i = 0; i < 8; ++i) {
+    Box("Tile" + std::to_string(i), {0, -0.5f, i * 4.0f - 2}, {6, 1, 4})->transform->SetParent(segment->transform, false);
+  }
+  MakeRunner({0, 0.5f, 0});
+  Step(30);
+  for (int i = 0; i < 100; ++i) {
+    segment->transform->localPosition.z -= 0.25f;
+    Step();
+  }
+  int enters = 0;
+  for (const Recorder::Entry& e : heard->entries) {
+    if (e.what != "enter") continue;
+    ++enters;
+    ASSERT_EQ(e.contacts.size(), 1u);
+    EXPECT_LT(Local(e.contacts.back().point).y, -0.4f) << e.other;  // a landing, never a side or front hit
+  }
+  EXPECT_GE(enters, 6);
+  EXPECT_NEAR(runner->transform->position().y, 0, 0.05f);
+  EXPECT_NEAR(runner->transform->position().z, 0, 0.01f);
+}
+
 TEST_F(PhysicsScene, WalkingOffTheEdgeReportsExitOnce) {
   GameObject* ground = Box("Ground", {0, -0.5f, 0}, {10, 1, 8});
   MakeRunner({0, 0.5f, 0});
@@ -49,20 +72,29 @@ TEST_F(PhysicsScene, WalkingOffTheEdgeReportsExitOnce) {
 struct SideCase {
   float wallX;
   float sign;
+  float perFrame;   // how far the script moves the body each frame
+  float thickness;  // of the wall
 };
 class SideHit : public PhysicsScene, public ::testing::WithParamInterface<SideCase> {};
 
 TEST_P(SideHit, BodyMovedSidewaysIntoAWallTouchesOnThatSide) {
   StandOnGround();
   SideCase c = GetParam();
-  Box("Wall", {c.wallX, 1.5f, 0}, {1, 3, 6});
-  ASSERT_TRUE(StepUntil("enter", "Wall", 100, runner, {c.sign * 0.08f, 0, 0}));
+  Box("Wall", {c.wallX, 1.5f, 0}, {c.thickness, 3, 6});
+  ASSERT_TRUE(StepUntil("enter", "Wall", 100, runner, {c.sign * c.perFrame, 0, 0}));
   Vector3 local = Local(heard->First("enter", "Wall")->contacts.back().point);
   EXPECT_GT(local.x * c.sign, 0.05f);
   EXPECT_GT(local.y, -0.4f);
   EXPECT_EQ(heard->Count("exit", "Ground"), 0);  // still standing while it scrapes the wall
 }
-INSTANTIATE_TEST_SUITE_P(BothSides, SideHit, ::testing::Values(SideCase{2.5f, 1}, SideCase{-2.5f, -1}));
+// The fast case moves the body past the thin wall in one frame unless the move is swept.
+INSTANTIATE_TEST_SUITE_P(BothSides, SideHit,
+                         ::testing::Values(SideCase{2.5f, 1, 0.08f, 1}, SideCase{-2.5f, -1, 0.08f, 1},
+                                           SideCase{2.5f, 1, 1.6f, 0.2f}, SideCase{-2.5f, -1, 1.6f, 0.2f}),
+                         [](const ::testing::TestParamInfo<SideCase>& info) {
+                           return std::string(info.param.sign > 0 ? "Right" : "Left") +
+                                  (info.param.perFrame > 1 ? "FastIntoThinWall" : "Slow");
+                         });
 
 TEST_F(PhysicsScene, FrontContactIsCentredAcrossTheBody) {
   StandOnGround();
@@ -205,11 +237,12 @@ TEST_F(PhysicsScene, DestroyingTheOtherObjectInsideTheCallbackIsSafe) {
   };
   GameObject* coin = Box("Coin", {0, 1, 3}, {0.6f, 0.6f, 0.2f}, true);
   coin->AddComponent<DestroyOnTouch>();
-  Ref<GameObject> handle = coin;  // the coin is freed inside the loop
+  Ref<GameObject> alive(coin);
   for (int i = 0; i < 20; ++i) {
-    if (handle) handle->transform->localPosition.z -= 0.4f;
+    if (alive) alive->transform->localPosition.z -= 0.4f;
     Step();
   }
+  EXPECT_FALSE(alive);
   EXPECT_EQ(heard->Count("trigger enter", "Coin"), 1);
   EXPECT_EQ(heard->Count("trigger exit", "Coin"), 0);
   EXPECT_TRUE(physics.touching().size() >= 1);  // the ground is still there

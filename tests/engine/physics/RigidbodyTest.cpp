@@ -1,4 +1,5 @@
 #include "PhysicsScene.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 
@@ -100,4 +101,30 @@ TEST_F(PhysicsScene, ColliderAddedBeforeItsBodyJoinsTheBody) {
   EXPECT_EQ(root->transform->position().y, y);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(PhysicsScene, BodyOfTwoCollidersReportsEachOfThem) {
+  Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* cart = GameObject::Create("Cart");
+  cart->transform->localPosition = {0, 2, 0};
+  cart->AddComponent<Rigidbody>()->freezeRotation = true;
+  auto* cartHeard = cart->AddComponent<Recorder>();
+  GameObject* left = Box("Left", {-1, 0.5f, 0}, {1, 1, 1});
+  GameObject* right = Box("Right", {1, 0.5f, 0}, {1, 1, 1});
+  left->transform->SetParent(cart->transform, false);
+  right->transform->SetParent(cart->transform, false);
+  Step(60);
+  EXPECT_NEAR(cart->transform->position().y, 0, 0.05f);
+  // Each collider touching the ground is its own pair, both heard on the body's object.
+  ASSERT_EQ(cartHeard->Count("enter", "Ground"), 2);
+  std::vector<Collider*> mine;
+  for (const Recorder::Entry& e : cartHeard->entries)
+    if (e.what == "enter") mine.push_back(e.contacts.back().thisCollider);
+  EXPECT_NE(mine[0], mine[1]);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({1, 5, 0}, Vector3::down(), hit));
+  EXPECT_EQ(hit.gameObject(), right);
+  EXPECT_EQ(hit.rigidbody, cart->GetComponent<Rigidbody>());
+}
 }  // namespace
