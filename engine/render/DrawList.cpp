@@ -68,8 +68,9 @@ void SceneContents::Collect(const World& world) {
   World& w = const_cast<World&>(world);
   for (Scene* scene : {&w.activeScene(), &w.persistentScene()})
     for (const Transform* root : scene->roots) CollectTree(root, *this);
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // Insertion sort: few cameras, ties stay in scene order, and nothing is allocated.
+  for (size_t i = 1; i < cameras.size(); ++i)
+    for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
 }
 
 Vector3 ProjectPoint(const Matrix4x4& m, Vector3 p, float* wOut) {
@@ -153,19 +154,23 @@ void DrawList::Build(const RenderView& view, const std::vector<MeshRenderer*>& r
     uint32_t flags = (mat.lit ? kDrawLit : 0) | (mat.fog && fogOn ? kDrawFog : 0) |
                      (curved ? kDrawCurved : 0) | (mat.mainTexture ? kDrawTextured : 0) |
                      (mat.transparent ? kDrawTransparent : 0) | (Determinant(model) < 0 ? kDrawMirrored : 0);
-    Item item{&mesh, mat.mainTexture.get(), flags, (center - view.position).sqrMagnitude(), model, mat.color};
-    (mat.transparent ? transparentItems_ : opaqueItems_).push_back(item);
+    auto& items = mat.transparent ? transparentItems_ : opaqueItems_;
+    items.push_back({&mesh, mat.mainTexture.get(), flags, (center - view.position).sqrMagnitude(),
+                     static_cast<uint32_t>(items.size()), model, mat.color});
   }
   // Opaque: grouped by state, then near to far inside a group so the depth test rejects early.
-  std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
+  std::sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
     if (a.flags != b.flags) return a.flags < b.flags;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
-    return a.distance < b.distance;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.order < b.order;
   });
   // Transparent: far to near, so that what is behind shows through.
-  std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
-                   [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  std::sort(transparentItems_.begin(), transparentItems_.end(), [](const Item& a, const Item& b) {
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.order < b.order;
+  });
   Emit(opaqueItems_, opaque);
   Emit(transparentItems_, transparent);
 }

@@ -64,6 +64,7 @@ struct DrawList {
     const Texture* texture;
     uint32_t flags;
     float distance;
+    uint32_t order;  // scene order, which breaks ties
     Matrix4x4 model;
     Color color;
   };

@@ -516,3 +516,5 @@ bool GlDevice::ReadTarget(const RenderTexture& target, int w, int h, Image& out)
   glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
   return ReadBound(std::min(w, t->width), std::min(h, t->height), out);
 }
+
+void GlDevice::Finish() { glFinish(); }

@@ -56,6 +56,8 @@ class GlDevice : public GpuReadback {
   bool ReadTarget(const RenderTexture& target, int w, int h, Image& out) override;
 
   bool es() const { return es_; }
+  // Waits until the GPU has drawn everything (benchmarks time whole frames this way).
+  void Finish();
 
  private:
   struct GpuMesh {

@@ -16,7 +16,7 @@ namespace {
 constexpr auto kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
 
 bool InitVideo(std::string& error) {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  // SDL counts these; each window takes one reference and gives it back when it closes.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   // No display: fall back to drawing off screen, which needs none.

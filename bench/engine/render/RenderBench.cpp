@@ -1,0 +1,59 @@
+// Frames per second and draw calls of the demo track at 480 x 800, drawn by whatever SDL video
+// driver the environment picks (run it under xvfb-run, or with SDL_VIDEODRIVER=offscreen),
+// unpaced. Run on two cores: taskset -c 0,1 bench_engine_render
+
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderDemo.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+#include <SDL2/SDL.h>
+
+namespace {
+void DemoFrames(benchmark::State& state, bool curved, bool sky) {
+  Log::SetMinimumLevel(LogLevel::Warning);
+  World world;
+  WindowOptions options;
+  options.paced = false;
+  options.resizable = false;
+  std::string error;
+  auto window = SdlWindow::Open(world, options, error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Random::InitState(5);
+  RenderDemo::Build(world);
+  if (!curved) GameObject::Find("CurvedWorld")->SetActive(false);
+  if (!sky) RenderSettings::skybox = nullptr;
+  for (int i = 0; i < 10; ++i) {  // uploads and program builds happen here
+    world.Frame(1.0f / 60);
+    window->Present();
+  }
+  window->renderer().device()->Finish();
+  long long frames = 0, allocations = AllocationCount();
+  for (auto _ : state) {
+    world.Frame(1.0f / 60);
+    window->Present();
+    window->renderer().device()->Finish();
+    ++frames;
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["drawCalls"] = window->renderer().drawCalls();
+  state.counters["allocsPerFrame"] = frames ? double(AllocationCount() - allocations) / frames : 0;
+  state.SetLabel(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?");
+}
+}  // namespace
+
+// The demo as it is; without the bend; without the sky (cleared to a colour instead).
+BENCHMARK_CAPTURE(DemoFrames, curved, true, true)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK_CAPTURE(DemoFrames, straight, false, true)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK_CAPTURE(DemoFrames, noSky, true, false)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK_MAIN();
