@@ -61,12 +61,11 @@ float Determinant(const Matrix4x4& m) {
 }
 }  // namespace
 
-void SceneContents::Collect(const World& world) {
+void SceneContents::Collect(World& world) {
   cameras.clear();
   renderers.clear();
   light = nullptr;
-  World& w = const_cast<World&>(world);
-  for (Scene* scene : {&w.activeScene(), &w.persistentScene()})
+  for (Scene* scene : {&world.activeScene(), &world.persistentScene()})
     for (const Transform* root : scene->roots) CollectTree(root, *this);
   // Insertion sort: few cameras, ties stay in scene order, and nothing is allocated.
   for (size_t i = 1; i < cameras.size(); ++i)

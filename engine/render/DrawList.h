@@ -29,7 +29,7 @@ struct SceneContents {
   std::vector<Camera*> cameras;  // sorted by depth, ties in scene order
   std::vector<MeshRenderer*> renderers;
   Light* light = nullptr;  // the first active one
-  void Collect(const World& world);
+  void Collect(World& world);
 };
 
 struct RenderView {

@@ -225,6 +225,7 @@ const GlDevice::Program* GlDevice::WorldProgram(uint32_t flags) {
   auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
   p.viewProjection = at("uViewProjection");
   p.cameraPosition = at("uCameraPosition");
+  p.cameraForward = at("uCameraForward");
   p.curve = at("uCurve");
   p.lightDirection = at("uLightDirection");
   p.lightColor = at("uLightColor");
@@ -374,6 +375,7 @@ void GlDevice::DrawBatches(const RenderView& view, const DrawList& list, const s
       glUseProgram(p->id);
       glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, view.viewProjection.m);
       glUniform3f(p->cameraPosition, view.position.x, view.position.y, view.position.z);
+      glUniform3f(p->cameraForward, -view.view.At(2, 0), -view.view.At(2, 1), -view.view.At(2, 2));
       const CurvedWorld* c = lighting.curve;
       glUniform4f(p->curve, c ? c->bendX : 0, c ? c->bendY : 0, c ? c->biasX : 0, c ? c->biasY : 0);
       Vector3 toLight = -lighting.direction.normalized();

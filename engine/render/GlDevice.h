@@ -78,7 +78,7 @@ class GlDevice : public GpuReadback {
   };
   struct Program {
     unsigned id = 0;
-    int viewProjection, cameraPosition, curve, lightDirection, lightColor, ambient, fog, fogColor, texture;
+    int viewProjection, cameraPosition, cameraForward, curve, lightDirection, lightColor, ambient, fog, fogColor, texture;
   };
 
   GlDevice() = default;

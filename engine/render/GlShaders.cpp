@@ -17,6 +17,7 @@ layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
 uniform vec4 uCurve;           // bend x, bend y, bias x, bias y
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
@@ -44,7 +45,8 @@ void main() {
   vColor = color;
   vUv = aUv;
 #ifdef FOG
-  float d = length(world - uCameraPosition);
+  // Depth along the view, not the distance: it is linear across a face, so per-vertex fog is exact.
+  float d = dot(world - uCameraPosition, uCameraForward);
   vFog = clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
 #else
   vFog = 1.0;
