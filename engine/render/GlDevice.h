@@ -12,10 +12,15 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GpuRelease.h"
+#include "engine/render/RenderTexture.h"
 
-class Overlay;
+class Camera;
+class CurvedWorld;
 class Material;
+class Mesh;
+class Overlay;
 class RenderTexture;
+class Texture;
 
 // What lights the world program: the light shines along direction (from the light).
 struct Lighting {
@@ -25,7 +30,7 @@ struct Lighting {
   bool fog = false;
   Color fogColor;
   float fogStart = 0, fogEnd = 1;
-  const class CurvedWorld* curve = nullptr;
+  const CurvedWorld* curve = nullptr;
 };
 
 class GlDevice : public GpuReadback {
@@ -47,7 +52,7 @@ class GlDevice : public GpuReadback {
   void Clear(bool color, bool depth, Color background);
   void DrawBatches(const RenderView& view, const DrawList& list, const std::vector<DrawBatch>& batches,
                    const Lighting& lighting);
-  void DrawSky(const RenderView& view, const class Camera& camera, const Material& sky, Color horizon);
+  void DrawSky(const RenderView& view, const Camera& camera, const Material& sky, Color horizon);
   void DrawOverlay(const Overlay& overlay);
 
   // Copies the frame to the window's framebuffer (drawable size).
@@ -83,8 +88,8 @@ class GlDevice : public GpuReadback {
 
   GlDevice() = default;
   bool Init(std::string& error);
-  const GpuMesh* MeshFor(const class Mesh& mesh);
-  unsigned TextureFor(const class Texture* texture);
+  const GpuMesh* MeshFor(const Mesh& mesh);
+  unsigned TextureFor(const Texture* texture);
   GpuTarget* TargetFor(const RenderTexture& target);
   const Program* WorldProgram(uint32_t flags);
   void FreeReleased();
