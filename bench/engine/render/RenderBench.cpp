@@ -1,6 +1,6 @@
 // Frames per second and draw calls of the demo track at 480 x 800, drawn by whatever SDL video
 // driver the environment picks (run it under xvfb-run, or with SDL_VIDEODRIVER=offscreen),
-// unpaced. Run on two cores: taskset -c 0,1 bench_engine_render
+// unpaced, and the CPU side alone. Run on two cores: taskset -c 0,1 bench_engine_render
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderDemo.h"
 #include "engine/render/Renderer.h"
@@ -50,7 +52,34 @@ void DemoFrames(benchmark::State& state, bool curved, bool sky) {
   state.counters["allocsPerFrame"] = frames ? double(AllocationCount() - allocations) / frames : 0;
   state.SetLabel(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?");
 }
+// The CPU side alone: walking a scene of 3000 objects (two thirds drawn, each with a second
+// component) and sorting what one camera sees into batches.
+void CollectAndBatch(benchmark::State& state) {
+  World world;
+  MeshPtr box = Mesh::Box(), coin = Mesh::Cylinder();
+  auto material = std::make_shared<Material>("m");
+  Camera* camera = GameObject::Create("MainCamera")->AddComponent<Camera>();
+  for (int i = 0; i < 3000; ++i) {
+    GameObject* g = GameObject::Create("thing");
+    g->transform->localPosition = {float(i % 30 - 15), 0, float(i / 30)};
+    g->AddComponent<Light>();  // stands in for any other component
+    if (i % 3) g->AddComponent<MeshRenderer>(i % 2 ? box : coin, material);
+  }
+  world.Frame(1.0f / 60);
+  SceneContents scene;
+  DrawList list;
+  for (auto _ : state) {
+    scene.Collect(world);
+    RenderView view = RenderView::Of(*camera, 480, 800, nullptr);
+    list.Build(view, scene.renderers, nullptr, true);
+    benchmark::DoNotOptimize(list.instances.data());
+  }
+  state.counters["renderers"] = static_cast<double>(scene.renderers.size());
+  state.counters["drawCalls"] = static_cast<double>(list.DrawCalls());
+}
 }  // namespace
+
+BENCHMARK(CollectAndBatch)->Unit(benchmark::kMicrosecond);
 
 // The demo as it is; without the bend; without the sky (cleared to a colour instead).
 BENCHMARK_CAPTURE(DemoFrames, curved, true, true)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
