@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -144,6 +145,14 @@ bool GlDevice::Init(std::string& error) {
   glBindVertexArray(0);
   whiteTexture_ = MakeTexture(Image::Filled(1, 1, 255, 255, 255), false, false);
   cloudTexture_ = MakeTexture(CloudPanorama(), true, true);
+  // World textures tile; overlay pictures (atlases, glyphs) must not bleed in from the far edge.
+  for (auto [sampler, filter] : {std::pair{&clampLinear_, GL_LINEAR}, std::pair{&clampNearest_, GL_NEAREST}}) {
+    glGenSamplers(1, sampler);
+    glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   // Meshes without vertex colours read this constant instead.
   glVertexAttrib4f(3, 1, 1, 1, 1);
   GpuRelease::meshes.clear();
@@ -170,6 +179,8 @@ GlDevice::~GlDevice() {
   glDeleteVertexArrays(2, vaos);
   unsigned textures[] = {whiteTexture_, cloudTexture_};
   glDeleteTextures(2, textures);
+  unsigned samplers[] = {clampLinear_, clampNearest_};
+  glDeleteSamplers(2, samplers);
 }
 
 void GlDevice::FreeMesh(GpuMesh& m) {
@@ -482,10 +493,12 @@ void GlDevice::DrawOverlay(const Overlay& overlay) {
       glDisable(GL_SCISSOR_TEST);
     }
     glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
+    glBindSampler(0, b.texture && !b.texture->filterLinear ? clampNearest_ : clampLinear_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
     ++drawCalls_;
   }
+  glBindSampler(0, 0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);

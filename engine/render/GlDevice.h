@@ -107,6 +107,7 @@ class GlDevice : public GpuReadback {
   unsigned skyProgram_[2] = {0, 0}, overlayProgram_ = 0;
   unsigned instanceBuffer_ = 0, emptyVao_ = 0, overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
   unsigned whiteTexture_ = 0, cloudTexture_ = 0;
+  unsigned clampLinear_ = 0, clampNearest_ = 0;  // samplers for the overlay
   GpuTarget frame_;
   int frameWidth_ = 0, frameHeight_ = 0;
 };
