@@ -50,8 +50,8 @@ class GlDevice : public GpuReadback {
   // Binds the target (nullptr: the frame) and returns its size.
   void BindTarget(const RenderTexture* target, int& width, int& height);
   void Clear(bool color, bool depth, Color background);
-  void DrawBatches(const RenderView& view, const DrawList& list, const std::vector<DrawBatch>& batches,
-                   const Lighting& lighting);
+  void DrawBatches(const RenderView& view, const DrawList& list,
+                   const std::vector<DrawBatch>& batches, const Lighting& lighting);
   void DrawSky(const RenderView& view, const Camera& camera, const Material& sky, Color horizon);
   void DrawOverlay(const Overlay& overlay);
 
@@ -83,7 +83,8 @@ class GlDevice : public GpuReadback {
   };
   struct Program {
     unsigned id = 0;
-    int viewProjection, cameraPosition, cameraForward, curve, lightDirection, lightColor, ambient, fog, fogColor, texture;
+    int viewProjection, cameraPosition, cameraForward, curve, lightDirection, lightColor, ambient,
+        fog, fogColor, texture;
   };
 
   GlDevice() = default;

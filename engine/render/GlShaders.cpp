@@ -151,15 +151,27 @@ unsigned Compile(GLenum kind, const std::string& source, std::string& error) {
 }
 }  // namespace
 
-const char* GlShaders::WorldVertex() { return kWorldVertex; }
-const char* GlShaders::WorldFragment() { return kWorldFragment; }
-const char* GlShaders::SkyVertex() { return kSkyVertex; }
-const char* GlShaders::SkyFragment() { return kSkyFragment; }
-const char* GlShaders::OverlayVertex() { return kOverlayVertex; }
-const char* GlShaders::OverlayFragment() { return kOverlayFragment; }
+const char* GlShaders::WorldVertex() {
+  return kWorldVertex;
+}
+const char* GlShaders::WorldFragment() {
+  return kWorldFragment;
+}
+const char* GlShaders::SkyVertex() {
+  return kSkyVertex;
+}
+const char* GlShaders::SkyFragment() {
+  return kSkyFragment;
+}
+const char* GlShaders::OverlayVertex() {
+  return kOverlayVertex;
+}
+const char* GlShaders::OverlayFragment() {
+  return kOverlayFragment;
+}
 
-unsigned GlShaders::Build(bool es, const std::string& defines, const char* vertex, const char* fragment,
-                          std::string& error) {
+unsigned GlShaders::Build(bool es, const std::string& defines, const char* vertex,
+                          const char* fragment, std::string& error) {
   std::string header = es ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
   header += defines;
   GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex, error);

@@ -2,6 +2,7 @@
 // driver the environment picks (run it under xvfb-run, or with SDL_VIDEODRIVER=offscreen),
 // unpaced, and the CPU side alone. Run on two cores: taskset -c 0,1 bench_engine_render
 
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
@@ -10,13 +11,11 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlDevice.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderDemo.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-
-#include <SDL2/SDL.h>
 
 namespace {
 void DemoFrames(benchmark::State& state, bool curved, bool sky) {
@@ -47,7 +46,8 @@ void DemoFrames(benchmark::State& state, bool curved, bool sky) {
     window->renderer().device()->Finish();
     ++frames;
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["drawCalls"] = window->renderer().drawCalls();
   state.counters["allocsPerFrame"] = frames ? double(AllocationCount() - allocations) / frames : 0;
   state.SetLabel(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?");
@@ -82,7 +82,16 @@ void CollectAndBatch(benchmark::State& state) {
 BENCHMARK(CollectAndBatch)->Unit(benchmark::kMicrosecond);
 
 // The demo as it is; without the bend; without the sky (cleared to a colour instead).
-BENCHMARK_CAPTURE(DemoFrames, curved, true, true)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
-BENCHMARK_CAPTURE(DemoFrames, straight, false, true)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
-BENCHMARK_CAPTURE(DemoFrames, noSky, true, false)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK_CAPTURE(DemoFrames, curved, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(DemoFrames, straight, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(DemoFrames, noSky, true, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3)
+    ->UseRealTime();
 BENCHMARK_MAIN();

@@ -10,8 +10,10 @@ TEST(Mesh, PrimitivesFaceOutwards) {
     const char* name;
     MeshPtr mesh;
   };
-  const Case cases[] = {{"box", Mesh::Box({1, 2, 3})},     {"cylinder", Mesh::Cylinder()},
-                        {"sphere", Mesh::Sphere()},         {"capsule", Mesh::Capsule()},
+  const Case cases[] = {{"box", Mesh::Box({1, 2, 3})},
+                        {"cylinder", Mesh::Cylinder()},
+                        {"sphere", Mesh::Sphere()},
+                        {"capsule", Mesh::Capsule()},
                         {"wedge", Mesh::Wedge({2, 1, 3})}};
   for (const Case& c : cases) {
     const Mesh& m = *c.mesh;
@@ -22,12 +24,14 @@ TEST(Mesh, PrimitivesFaceOutwards) {
     for (Vector3 v : m.vertices) centre += v / static_cast<float>(m.vertices.size());
     int checked = 0;
     for (size_t i = 0; i < m.indices.size(); i += 3) {
-      Vector3 a = m.vertices[m.indices[i]], b = m.vertices[m.indices[i + 1]], d = m.vertices[m.indices[i + 2]];
+      Vector3 a = m.vertices[m.indices[i]], b = m.vertices[m.indices[i + 1]],
+              d = m.vertices[m.indices[i + 2]];
       Vector3 wound = Vector3::Cross(b - a, d - a);
       if (wound.magnitude() < 1e-6f) continue;  // the poles of revolved shapes
       Vector3 outward = (a + b + d) / 3 - centre;
       EXPECT_GT(Vector3::Dot(wound, outward), 0) << c.name << " triangle " << i / 3;
-      Vector3 stored = m.normals[m.indices[i]] + m.normals[m.indices[i + 1]] + m.normals[m.indices[i + 2]];
+      Vector3 stored =
+          m.normals[m.indices[i]] + m.normals[m.indices[i + 1]] + m.normals[m.indices[i + 2]];
       EXPECT_GT(Vector3::Dot(stored, wound), 0) << c.name << " normals of triangle " << i / 3;
       ++checked;
     }

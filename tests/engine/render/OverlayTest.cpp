@@ -5,7 +5,8 @@
 
 namespace {
 void Square(Overlay& o, float x0, float y0, float x1, float y1, Color c) {
-  OverlayVertex v[4] = {{{x0, y0}, {0, 0}, c}, {{x1, y0}, {1, 0}, c}, {{x1, y1}, {1, 1}, c}, {{x0, y1}, {0, 1}, c}};
+  OverlayVertex v[4] = {
+      {{x0, y0}, {0, 0}, c}, {{x1, y0}, {1, 0}, c}, {{x1, y1}, {1, 1}, c}, {{x0, y1}, {0, 1}, c}};
   o.Quad(v);
 }
 }  // namespace
@@ -40,7 +41,9 @@ TEST_F(GpuTest, OverlayPicturesDoNotBleedInFromTheFarEdge) {
   o.Batch(texture.get(), false, {});
   Color white = Color::white();
   // The left texel only, stretched over the width: its left edge must stay red.
-  OverlayVertex v[4] = {{{0, 0}, {0, 0}, white}, {{40, 0}, {0.5f, 0}, white}, {{40, 10}, {0.5f, 1}, white},
+  OverlayVertex v[4] = {{{0, 0}, {0, 0}, white},
+                        {{40, 0}, {0.5f, 0}, white},
+                        {{40, 10}, {0.5f, 1}, white},
                         {{0, 10}, {0, 1}, white}};
   o.Quad(v);
   EXPECT_TRUE(PixelIs(Draw(), 0, 5, 255, 0, 0, 3));
