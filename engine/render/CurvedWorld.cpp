@@ -8,12 +8,18 @@ Vector3 CurvedWorld::Bend(Vector3 world, Vector3 pivot) const {
   return {world.x + bendX * bx * bx * 0.001f, world.y + bendY * by * by * 0.001f, world.z};
 }
 
-void CurvedWorld::OnEnable() { active_ = this; }
+void CurvedWorld::OnEnable() {
+  active_ = this;
+}
 
 void CurvedWorld::OnDisable() {
   if (active_ == this) active_ = nullptr;
 }
 
-void CurvedWorld::OnDestroy() { OnDisable(); }
+void CurvedWorld::OnDestroy() {
+  OnDisable();
+}
 
-CurvedWorld* CurvedWorld::Active() { return active_; }
+CurvedWorld* CurvedWorld::Active() {
+  return active_;
+}

@@ -52,7 +52,8 @@ bool SphereVisible(const Plane planes[6], Vector3 center, float radius) {
 }
 
 float ColumnLength(const Matrix4x4& m, int col) {
-  return std::sqrt(m.At(0, col) * m.At(0, col) + m.At(1, col) * m.At(1, col) + m.At(2, col) * m.At(2, col));
+  return std::sqrt(m.At(0, col) * m.At(0, col) + m.At(1, col) * m.At(1, col) +
+                   m.At(2, col) * m.At(2, col));
 }
 float Determinant(const Matrix4x4& m) {
   return m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
@@ -61,15 +62,16 @@ float Determinant(const Matrix4x4& m) {
 }
 }  // namespace
 
-void SceneContents::Collect(const World& world) {
+void SceneContents::Collect(World& world) {
   cameras.clear();
   renderers.clear();
   light = nullptr;
-  World& w = const_cast<World&>(world);
-  for (Scene* scene : {&w.activeScene(), &w.persistentScene()})
+  for (Scene* scene : {&world.activeScene(), &world.persistentScene()})
     for (const Transform* root : scene->roots) CollectTree(root, *this);
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // Insertion sort: few cameras, ties stay in scene order, and nothing is allocated.
+  for (size_t i = 1; i < cameras.size(); ++i)
+    for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+      std::swap(cameras[j], cameras[j - 1]);
 }
 
 Vector3 ProjectPoint(const Matrix4x4& m, Vector3 p, float* wOut) {
@@ -107,7 +109,8 @@ RenderView RenderView::Of(const Camera& camera, int width, int height, const Cur
     p.At(2, 2) = -2 / (fa - n);
     p.At(2, 3) = -(fa + n) / (fa - n);
   } else {
-    float focal = 1.0f / std::tan(0.5f * Mathf::Clamp(camera.fieldOfView, 1.0f, 179.0f) * Mathf::Deg2Rad);
+    float focal =
+        1.0f / std::tan(0.5f * Mathf::Clamp(camera.fieldOfView, 1.0f, 179.0f) * Mathf::Deg2Rad);
     p.At(0, 0) = focal / aspect;
     p.At(1, 1) = focal;
     p.At(2, 2) = (fa + n) / (n - fa);
@@ -139,7 +142,8 @@ void DrawList::Build(const RenderView& view, const std::vector<MeshRenderer*>& r
     Vector3 lo, hi;
     mesh.CachedBounds(lo, hi);
     Vector3 center = model.MultiplyPoint((lo + hi) * 0.5f);
-    float scale = std::max({ColumnLength(model, 0), ColumnLength(model, 1), ColumnLength(model, 2)});
+    float scale =
+        std::max({ColumnLength(model, 0), ColumnLength(model, 1), ColumnLength(model, 2)});
     float radius = (hi - lo).magnitude() * 0.5f * scale;
     bool curved = mat.curved && curve;
     if (curved) {
@@ -152,20 +156,25 @@ void DrawList::Build(const RenderView& view, const std::vector<MeshRenderer*>& r
     if (!SphereVisible(planes, center, radius)) continue;
     uint32_t flags = (mat.lit ? kDrawLit : 0) | (mat.fog && fogOn ? kDrawFog : 0) |
                      (curved ? kDrawCurved : 0) | (mat.mainTexture ? kDrawTextured : 0) |
-                     (mat.transparent ? kDrawTransparent : 0) | (Determinant(model) < 0 ? kDrawMirrored : 0);
-    Item item{&mesh, mat.mainTexture.get(), flags, (center - view.position).sqrMagnitude(), model, mat.color};
-    (mat.transparent ? transparentItems_ : opaqueItems_).push_back(item);
+                     (mat.transparent ? kDrawTransparent : 0) |
+                     (Determinant(model) < 0 ? kDrawMirrored : 0);
+    auto& items = mat.transparent ? transparentItems_ : opaqueItems_;
+    items.push_back({&mesh, mat.mainTexture.get(), flags, (center - view.position).sqrMagnitude(),
+                     static_cast<uint32_t>(items.size()), model, mat.color});
   }
   // Opaque: grouped by state, then near to far inside a group so the depth test rejects early.
-  std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
+  std::sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
     if (a.flags != b.flags) return a.flags < b.flags;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
-    return a.distance < b.distance;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.order < b.order;
   });
   // Transparent: far to near, so that what is behind shows through.
-  std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
-                   [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  std::sort(transparentItems_.begin(), transparentItems_.end(), [](const Item& a, const Item& b) {
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.order < b.order;
+  });
   Emit(opaqueItems_, opaque);
   Emit(transparentItems_, transparent);
 }

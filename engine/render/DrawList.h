@@ -29,7 +29,7 @@ struct SceneContents {
   std::vector<Camera*> cameras;  // sorted by depth, ties in scene order
   std::vector<MeshRenderer*> renderers;
   Light* light = nullptr;  // the first active one
-  void Collect(const World& world);
+  void Collect(World& world);
 };
 
 struct RenderView {
@@ -64,6 +64,7 @@ struct DrawList {
     const Texture* texture;
     uint32_t flags;
     float distance;
+    uint32_t order;  // scene order, which breaks ties
     Matrix4x4 model;
     Color color;
   };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -117,11 +118,13 @@ bool GlDevice::Init(std::string& error) {
     return false;
   }
   for (int textured = 0; textured < 2; ++textured) {
-    skyProgram_[textured] = GlShaders::Build(es_, textured ? "#define TEXTURED\n" : "", GlShaders::SkyVertex(),
-                                             GlShaders::SkyFragment(), error);
+    skyProgram_[textured] =
+        GlShaders::Build(es_, textured ? "#define TEXTURED\n" : "", GlShaders::SkyVertex(),
+                         GlShaders::SkyFragment(), error);
     if (!skyProgram_[textured]) return false;
   }
-  overlayProgram_ = GlShaders::Build(es_, "", GlShaders::OverlayVertex(), GlShaders::OverlayFragment(), error);
+  overlayProgram_ =
+      GlShaders::Build(es_, "", GlShaders::OverlayVertex(), GlShaders::OverlayFragment(), error);
   if (!overlayProgram_ || !WorldProgram(kDrawLit)) {
     if (error.empty()) error = "the world program does not build";
     return false;
@@ -136,14 +139,26 @@ bool GlDevice::Init(std::string& error) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
   const GLsizei stride = sizeof(OverlayVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
   glBindVertexArray(0);
   whiteTexture_ = MakeTexture(Image::Filled(1, 1, 255, 255, 255), false, false);
   cloudTexture_ = MakeTexture(CloudPanorama(), true, true);
+  // World textures tile; overlay pictures (atlases, glyphs) must not bleed in from the far edge.
+  for (auto [sampler, filter] :
+       {std::pair{&clampLinear_, GL_LINEAR}, std::pair{&clampNearest_, GL_NEAREST}}) {
+    glGenSamplers(1, sampler);
+    glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   // Meshes without vertex colours read this constant instead.
   glVertexAttrib4f(3, 1, 1, 1, 1);
   GpuRelease::meshes.clear();
@@ -170,6 +185,8 @@ GlDevice::~GlDevice() {
   glDeleteVertexArrays(2, vaos);
   unsigned textures[] = {whiteTexture_, cloudTexture_};
   glDeleteTextures(2, textures);
+  unsigned samplers[] = {clampLinear_, clampNearest_};
+  glDeleteSamplers(2, samplers);
 }
 
 void GlDevice::FreeMesh(GpuMesh& m) {
@@ -216,7 +233,8 @@ const GlDevice::Program* GlDevice::WorldProgram(uint32_t flags) {
   if (key & kDrawCurved) defines += "#define CURVED\n";
   if (key & kDrawTextured) defines += "#define TEXTURED\n";
   std::string error;
-  p.id = GlShaders::Build(es_, defines, GlShaders::WorldVertex(), GlShaders::WorldFragment(), error);
+  p.id =
+      GlShaders::Build(es_, defines, GlShaders::WorldVertex(), GlShaders::WorldFragment(), error);
   if (!p.id) {
     Log::Error("renderer: world program " + std::to_string(key) + ": " + error);
     worldFailed_[key] = true;
@@ -225,6 +243,7 @@ const GlDevice::Program* GlDevice::WorldProgram(uint32_t flags) {
   auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
   p.viewProjection = at("uViewProjection");
   p.cameraPosition = at("uCameraPosition");
+  p.cameraForward = at("uCameraForward");
   p.curve = at("uCurve");
   p.lightDirection = at("uLightDirection");
   p.lightColor = at("uLightColor");
@@ -249,8 +268,8 @@ const GlDevice::GpuMesh* GlDevice::MeshFor(const Mesh& mesh) {
   size_t count = mesh.vertices.size();
   for (uint32_t i : mesh.indices)
     if (i >= count) {
-      Log::Error("renderer: mesh '" + mesh.name + "' has index " + std::to_string(i) + " past its " +
-                 std::to_string(count) + " vertices; not drawn");
+      Log::Error("renderer: mesh '" + mesh.name + "' has index " + std::to_string(i) +
+                 " past its " + std::to_string(count) + " vertices; not drawn");
       return nullptr;
     }
   bool hasColors = mesh.colors.size() == count;
@@ -262,17 +281,21 @@ const GlDevice::GpuMesh* GlDevice::MeshFor(const Mesh& mesh) {
     Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
     Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
     data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
-    if (hasColors) data.insert(data.end(), {mesh.colors[i].r, mesh.colors[i].g, mesh.colors[i].b, mesh.colors[i].a});
+    if (hasColors)
+      data.insert(data.end(),
+                  {mesh.colors[i].r, mesh.colors[i].g, mesh.colors[i].b, mesh.colors[i].a});
   }
   glGenVertexArrays(1, &m->vao);
   glBindVertexArray(m->vao);
   glGenBuffers(1, &m->vbo);
   glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+               GL_STATIC_DRAW);
   const GLsizei stride = floats * sizeof(float);
   auto attribute = [&](GLuint index, int size, int offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset * sizeof(float)));
   };
   attribute(0, 3, 0);
   attribute(1, 3, 3);
@@ -284,8 +307,9 @@ const GlDevice::GpuMesh* GlDevice::MeshFor(const Mesh& mesh) {
   }
   glGenBuffers(1, &m->ibo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m->ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+               GL_STATIC_DRAW);
   glBindVertexArray(0);
   m->indexCount = static_cast<int>(mesh.indices.size());
   return m;
@@ -295,7 +319,8 @@ unsigned GlDevice::TextureFor(const Texture* texture) {
   if (!texture || texture->image().empty()) return whiteTexture_;
   const Image& image = texture->image();
   if (image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
-    Log::Error("renderer: texture '" + texture->name + "' has the wrong number of bytes; drawn white");
+    Log::Error("renderer: texture '" + texture->name +
+               "' has the wrong number of bytes; drawn white");
     return whiteTexture_;
   }
   GpuTexture* t = Slot(textures_, texture->gpuHandle, texture);
@@ -354,8 +379,8 @@ void GlDevice::Clear(bool color, bool depth, Color background) {
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
-void GlDevice::DrawBatches(const RenderView& view, const DrawList& list, const std::vector<DrawBatch>& batches,
-                           const Lighting& lighting) {
+void GlDevice::DrawBatches(const RenderView& view, const DrawList& list,
+                           const std::vector<DrawBatch>& batches, const Lighting& lighting) {
   if (batches.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.instances.size() * sizeof(float)),
@@ -374,6 +399,7 @@ void GlDevice::DrawBatches(const RenderView& view, const DrawList& list, const s
       glUseProgram(p->id);
       glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, view.viewProjection.m);
       glUniform3f(p->cameraPosition, view.position.x, view.position.y, view.position.z);
+      glUniform3f(p->cameraForward, -view.view.At(2, 0), -view.view.At(2, 1), -view.view.At(2, 2));
       const CurvedWorld* c = lighting.curve;
       glUniform4f(p->curve, c ? c->bendX : 0, c ? c->bendY : 0, c ? c->biasX : 0, c ? c->biasY : 0);
       Vector3 toLight = -lighting.direction.normalized();
@@ -401,8 +427,10 @@ void GlDevice::DrawBatches(const RenderView& view, const DrawList& list, const s
     glBindVertexArray(m->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (GLuint a = 0; a < 5; ++a) {
-      size_t offset = (static_cast<size_t>(b.firstInstance) * DrawList::kInstanceFloats + a * 4) * sizeof(float);
-      glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, kInstanceStride, reinterpret_cast<void*>(offset));
+      size_t offset = (static_cast<size_t>(b.firstInstance) * DrawList::kInstanceFloats + a * 4) *
+                      sizeof(float);
+      glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                            reinterpret_cast<void*>(offset));
     }
     glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.instanceCount));
@@ -413,13 +441,15 @@ void GlDevice::DrawBatches(const RenderView& view, const DrawList& list, const s
   glDisable(GL_BLEND);
 }
 
-void GlDevice::DrawSky(const RenderView& view, const Camera& camera, const Material& sky, Color horizon) {
+void GlDevice::DrawSky(const RenderView& view, const Camera& camera, const Material& sky,
+                       Color horizon) {
   unsigned program = skyProgram_[sky.mainTexture ? 1 : 0];
   glUseProgram(program);
   Quaternion q = camera.transform->rotation();
   Vector3 f = q * Vector3::forward(), r = q * Vector3::right(), u = q * Vector3::up();
   float sy = camera.orthographic ? 0.0f : std::tan(0.5f * camera.fieldOfView * Mathf::Deg2Rad);
-  float sx = view.projection.At(1, 1) != 0 ? sy * view.projection.At(1, 1) / view.projection.At(0, 0) : sy;
+  float sx =
+      view.projection.At(1, 1) != 0 ? sy * view.projection.At(1, 1) / view.projection.At(0, 0) : sy;
   if (camera.orthographic) sx = 0;
   r = r * sx;
   u = u * sy;
@@ -455,10 +485,12 @@ void GlDevice::DrawOverlay(const Overlay& overlay) {
   glUniform1i(glGetUniformLocation(overlayProgram_, "uTexture"), 0);
   glBindVertexArray(overlayVao_);
   glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.vertices.size() * sizeof(OverlayVertex)),
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(overlay.vertices.size() * sizeof(OverlayVertex)),
                overlay.vertices.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.indices.size() * sizeof(uint32_t)),
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(overlay.indices.size() * sizeof(uint32_t)),
                overlay.indices.data(), GL_STREAM_DRAW);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -468,7 +500,8 @@ void GlDevice::DrawOverlay(const Overlay& overlay) {
   glActiveTexture(GL_TEXTURE0);
   const size_t indexCount = overlay.indices.size();
   for (const OverlayBatch& b : overlay.batches) {
-    if (b.indexCount == 0 || b.firstIndex + static_cast<size_t>(b.indexCount) > indexCount) continue;
+    if (b.indexCount == 0 || b.firstIndex + static_cast<size_t>(b.indexCount) > indexCount)
+      continue;
     if (b.clipped) {
       if (b.clip.width <= 0 || b.clip.height <= 0) continue;
       glEnable(GL_SCISSOR_TEST);
@@ -480,10 +513,12 @@ void GlDevice::DrawOverlay(const Overlay& overlay) {
       glDisable(GL_SCISSOR_TEST);
     }
     glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
+    glBindSampler(0, b.texture && !b.texture->filterLinear ? clampNearest_ : clampLinear_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
     ++drawCalls_;
   }
+  glBindSampler(0, 0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
@@ -492,8 +527,8 @@ void GlDevice::DrawOverlay(const Overlay& overlay) {
 void GlDevice::ShowFrame(int windowWidth, int windowHeight) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, windowWidth, windowHeight,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -515,4 +550,8 @@ bool GlDevice::ReadTarget(const RenderTexture& target, int w, int h, Image& out)
   GpuTarget* t = TargetFor(target);
   glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
   return ReadBound(std::min(w, t->width), std::min(h, t->height), out);
+}
+
+void GlDevice::Finish() {
+  glFinish();
 }

@@ -12,10 +12,15 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GpuRelease.h"
+#include "engine/render/RenderTexture.h"
 
-class Overlay;
+class Camera;
+class CurvedWorld;
 class Material;
+class Mesh;
+class Overlay;
 class RenderTexture;
+class Texture;
 
 // What lights the world program: the light shines along direction (from the light).
 struct Lighting {
@@ -25,7 +30,7 @@ struct Lighting {
   bool fog = false;
   Color fogColor;
   float fogStart = 0, fogEnd = 1;
-  const class CurvedWorld* curve = nullptr;
+  const CurvedWorld* curve = nullptr;
 };
 
 class GlDevice : public GpuReadback {
@@ -45,9 +50,9 @@ class GlDevice : public GpuReadback {
   // Binds the target (nullptr: the frame) and returns its size.
   void BindTarget(const RenderTexture* target, int& width, int& height);
   void Clear(bool color, bool depth, Color background);
-  void DrawBatches(const RenderView& view, const DrawList& list, const std::vector<DrawBatch>& batches,
-                   const Lighting& lighting);
-  void DrawSky(const RenderView& view, const class Camera& camera, const Material& sky, Color horizon);
+  void DrawBatches(const RenderView& view, const DrawList& list,
+                   const std::vector<DrawBatch>& batches, const Lighting& lighting);
+  void DrawSky(const RenderView& view, const Camera& camera, const Material& sky, Color horizon);
   void DrawOverlay(const Overlay& overlay);
 
   // Copies the frame to the window's framebuffer (drawable size).
@@ -56,6 +61,8 @@ class GlDevice : public GpuReadback {
   bool ReadTarget(const RenderTexture& target, int w, int h, Image& out) override;
 
   bool es() const { return es_; }
+  // Waits until the GPU has drawn everything (benchmarks time whole frames this way).
+  void Finish();
 
  private:
   struct GpuMesh {
@@ -76,13 +83,14 @@ class GlDevice : public GpuReadback {
   };
   struct Program {
     unsigned id = 0;
-    int viewProjection, cameraPosition, curve, lightDirection, lightColor, ambient, fog, fogColor, texture;
+    int viewProjection, cameraPosition, cameraForward, curve, lightDirection, lightColor, ambient,
+        fog, fogColor, texture;
   };
 
   GlDevice() = default;
   bool Init(std::string& error);
-  const GpuMesh* MeshFor(const class Mesh& mesh);
-  unsigned TextureFor(const class Texture* texture);
+  const GpuMesh* MeshFor(const Mesh& mesh);
+  unsigned TextureFor(const Texture* texture);
   GpuTarget* TargetFor(const RenderTexture& target);
   const Program* WorldProgram(uint32_t flags);
   void FreeReleased();
@@ -100,6 +108,7 @@ class GlDevice : public GpuReadback {
   unsigned skyProgram_[2] = {0, 0}, overlayProgram_ = 0;
   unsigned instanceBuffer_ = 0, emptyVao_ = 0, overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
   unsigned whiteTexture_ = 0, cloudTexture_ = 0;
+  unsigned clampLinear_ = 0, clampNearest_ = 0;  // samplers for the overlay
   GpuTarget frame_;
   int frameWidth_ = 0, frameHeight_ = 0;
 };

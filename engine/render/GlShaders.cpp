@@ -17,6 +17,7 @@ layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
 uniform vec4 uCurve;           // bend x, bend y, bias x, bias y
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
@@ -44,7 +45,8 @@ void main() {
   vColor = color;
   vUv = aUv;
 #ifdef FOG
-  float d = length(world - uCameraPosition);
+  // Depth along the view, not the distance: it is linear across a face, so per-vertex fog is exact.
+  float d = dot(world - uCameraPosition, uCameraForward);
   vFog = clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
 #else
   vFog = 1.0;
@@ -149,15 +151,27 @@ unsigned Compile(GLenum kind, const std::string& source, std::string& error) {
 }
 }  // namespace
 
-const char* GlShaders::WorldVertex() { return kWorldVertex; }
-const char* GlShaders::WorldFragment() { return kWorldFragment; }
-const char* GlShaders::SkyVertex() { return kSkyVertex; }
-const char* GlShaders::SkyFragment() { return kSkyFragment; }
-const char* GlShaders::OverlayVertex() { return kOverlayVertex; }
-const char* GlShaders::OverlayFragment() { return kOverlayFragment; }
+const char* GlShaders::WorldVertex() {
+  return kWorldVertex;
+}
+const char* GlShaders::WorldFragment() {
+  return kWorldFragment;
+}
+const char* GlShaders::SkyVertex() {
+  return kSkyVertex;
+}
+const char* GlShaders::SkyFragment() {
+  return kSkyFragment;
+}
+const char* GlShaders::OverlayVertex() {
+  return kOverlayVertex;
+}
+const char* GlShaders::OverlayFragment() {
+  return kOverlayFragment;
+}
 
-unsigned GlShaders::Build(bool es, const std::string& defines, const char* vertex, const char* fragment,
-                          std::string& error) {
+unsigned GlShaders::Build(bool es, const std::string& defines, const char* vertex,
+                          const char* fragment, std::string& error) {
   std::string header = es ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
   header += defines;
   GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex, error);

@@ -13,6 +13,6 @@ struct GlShaders {
   static const char* OverlayFragment();
 
   // Compiles and links; 0 with the driver's message in error on failure.
-  static unsigned Build(bool es, const std::string& defines, const char* vertex, const char* fragment,
-                        std::string& error);
+  static unsigned Build(bool es, const std::string& defines, const char* vertex,
+                        const char* fragment, std::string& error);
 };

@@ -15,12 +15,3 @@ struct GpuRelease {
 
   static inline std::vector<Entry> meshes, textures, targets;
 };
-
-// The one GPU renderer able to read render targets back; null when headless.
-class RenderTexture;
-struct Image;
-struct GpuReadback {
-  virtual ~GpuReadback() = default;
-  virtual bool ReadTarget(const RenderTexture& target, int w, int h, Image& out) = 0;
-  static inline GpuReadback* current = nullptr;
-};

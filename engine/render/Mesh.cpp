@@ -152,10 +152,11 @@ MeshPtr Mesh::Wedge(Vector3 size) {
   Vector3 bl{-h.x, -h.y, -h.z}, br{h.x, -h.y, -h.z};          // low front edge
   Vector3 bl2{-h.x, -h.y, h.z}, br2{h.x, -h.y, h.z};          // back bottom
   Vector3 tl{-h.x, h.y, h.z}, tr{h.x, h.y, h.z};              // high back edge
-  AddQuad(*m, bl, br, tr, tl, Vector3::Cross(br - bl, tl - bl).normalized());  // slope
-  AddQuad(*m, br2, bl2, tl, tr, {0, 0, 1});                                    // back
-  AddQuad(*m, bl2, br2, br, bl, {0, -1, 0});                                   // bottom
-  AddTriangle(*m, br, br2, tr);                                                // right side
-  AddTriangle(*m, bl2, bl, tl);                                                // left side
+  // Every face counter-clockwise seen from outside, as on the box.
+  AddQuad(*m, bl, tl, tr, br, Vector3::Cross(tl - bl, br - bl).normalized());  // slope
+  AddQuad(*m, bl2, br2, tr, tl, {0, 0, 1});                                    // back
+  AddQuad(*m, bl, br, br2, bl2, {0, -1, 0});                                   // bottom
+  AddTriangle(*m, br, tr, br2);                                                // right side
+  AddTriangle(*m, bl2, tl, bl);                                                // left side
   return m;
 }

@@ -55,17 +55,22 @@ void BuildSegment(Palette& p, Transform* seg, int index, std::vector<Transform*>
   // two far-apart vertices would show as a kink.
   for (float z = 5; z < L; z += 10) {
     for (int lane = -1; lane <= 1; ++lane)
-      Box(p, seg, {lane * 5.0f, -0.25f, z}, {4.8f, 0.5f, 10}, lane == 0 ? Color{0.36f, 0.37f, 0.41f} : Color{0.40f, 0.41f, 0.45f});
-    for (float x : {-7.6f, -2.5f, 2.5f, 7.6f}) Box(p, seg, {x, 0.1f, z}, {0.3f, 0.2f, 10}, {0.85f, 0.82f, 0.7f});
-    for (float side : {-1.0f, 1.0f}) Box(p, seg, {side * 16, -0.3f, z}, {16, 0.6f, 10}, {0.38f, 0.62f, 0.32f});
+      Box(p, seg, {lane * 5.0f, -0.25f, z}, {4.8f, 0.5f, 10},
+          lane == 0 ? Color{0.36f, 0.37f, 0.41f} : Color{0.40f, 0.41f, 0.45f});
+    for (float x : {-7.6f, -2.5f, 2.5f, 7.6f})
+      Box(p, seg, {x, 0.1f, z}, {0.3f, 0.2f, 10}, {0.85f, 0.82f, 0.7f});
+    for (float side : {-1.0f, 1.0f})
+      Box(p, seg, {side * 16, -0.3f, z}, {16, 0.6f, 10}, {0.38f, 0.62f, 0.32f});
   }
   for (int d = 0; d < 4; ++d)
-    for (float x : {-5.0f, 0.0f, 5.0f}) Box(p, seg, {x, 0.01f, d * 10.0f + 2}, {0.25f, 0.02f, 3}, {0.95f, 0.95f, 0.9f});
+    for (float x : {-5.0f, 0.0f, 5.0f})
+      Box(p, seg, {x, 0.01f, d * 10.0f + 2}, {0.25f, 0.02f, 3}, {0.95f, 0.95f, 0.9f});
   // Verges and houses on both sides.
   for (float side : {-1.0f, 1.0f}) {
     for (int h = 0; h < 4; ++h) {
       float height = 4 + Random::Range(0.0f, 9.0f);
-      Color wall = Color::Lerp({0.95f, 0.78f, 0.55f}, {0.65f, 0.75f, 0.95f}, Random::Range(0.0f, 1.0f));
+      Color wall =
+          Color::Lerp({0.95f, 0.78f, 0.55f}, {0.65f, 0.75f, 0.95f}, Random::Range(0.0f, 1.0f));
       Vector3 at{side * (14 + Random::Range(0.0f, 4.0f)), height / 2, h * 10.0f + 5};
       Box(p, seg, at, {5, height, 7}, wall);
       Box(p, seg, at + Vector3{0, height / 2 + 0.3f, 0}, {5.6f, 0.6f, 7.6f}, {0.7f, 0.3f, 0.25f});
@@ -75,7 +80,8 @@ void BuildSegment(Palette& p, Transform* seg, int index, std::vector<Transform*>
   int barrierLane = index % 3 - 1, coinLane = (index + 1) % 3 - 1;
   Box(p, seg, {barrierLane * 5.0f, 1.0f, 22}, {4.2f, 0.5f, 0.4f}, {0.9f, 0.15f, 0.12f});
   Box(p, seg, {barrierLane * 5.0f, 1.6f, 22}, {4.2f, 0.3f, 0.4f}, {0.97f, 0.97f, 0.97f});
-  for (float leg : {-1.8f, 1.8f}) Box(p, seg, {barrierLane * 5.0f + leg, 0.5f, 22}, {0.3f, 1, 0.3f}, {0.3f, 0.3f, 0.3f});
+  for (float leg : {-1.8f, 1.8f})
+    Box(p, seg, {barrierLane * 5.0f + leg, 0.5f, 22}, {0.3f, 1, 0.3f}, {0.3f, 0.3f, 0.3f});
   for (int c = 0; c < 5; ++c) {
     GameObject* coin = GameObject::Create("Coin", seg);
     coin->transform->localPosition = {coinLane * 5.0f, 1.0f, 8.0f + c * 3};

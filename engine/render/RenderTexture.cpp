@@ -6,17 +6,22 @@
 #include "engine/render/GpuRelease.h"
 
 RenderTexture::RenderTexture(int w, int h, std::string textureName)
-    : name(std::move(textureName)), width_(std::clamp(w, 1, 8192)), height_(std::clamp(h, 1, 8192)) {
+    : name(std::move(textureName)),
+      width_(std::clamp(w, 1, 8192)),
+      height_(std::clamp(h, 1, 8192)) {
   if (w != width_ || h != height_)
     Log::Warning("render target " + name + ": size " + std::to_string(w) + "x" + std::to_string(h) +
                  " clamped to " + std::to_string(width_) + "x" + std::to_string(height_));
 }
 
-RenderTexture::~RenderTexture() { GpuRelease::Target(gpuHandle, this); }
+RenderTexture::~RenderTexture() {
+  GpuRelease::Target(gpuHandle, this);
+}
 
 bool RenderTexture::ReadPixels(int w, int h, Image& out) const {
   if (w < 1 || h < 1) {
-    Log::Warning("render target " + name + ": cannot read " + std::to_string(w) + "x" + std::to_string(h));
+    Log::Warning("render target " + name + ": cannot read " + std::to_string(w) + "x" +
+                 std::to_string(h));
     return false;
   }
   w = std::min(w, width_);

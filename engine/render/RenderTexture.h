@@ -28,3 +28,10 @@ class RenderTexture {
  private:
   int width_, height_;
 };
+
+// The GPU renderer that can read targets back; null when headless.
+struct GpuReadback {
+  virtual ~GpuReadback() = default;
+  virtual bool ReadTarget(const RenderTexture& target, int w, int h, Image& out) = 0;
+  static inline GpuReadback* current = nullptr;
+};

@@ -8,11 +8,14 @@
 
 Renderer::Renderer(World& world) : world_(world) {}
 
-Renderer::Renderer(World& world, std::unique_ptr<GlDevice> device) : world_(world), device_(std::move(device)) {}
+Renderer::Renderer(World& world, std::unique_ptr<GlDevice> device)
+    : world_(world), device_(std::move(device)) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::ReleaseDevice() { device_.reset(); }
+void Renderer::ReleaseDevice() {
+  device_.reset();
+}
 
 void Renderer::Render() {
   if (!device_) return;

@@ -7,26 +7,39 @@ void SdlInput::SetSizes(Vector2 window, Vector2 drawable) {
 
 // SDL counts rows from the top; the game counts pixels from the bottom.
 Vector2 SdlInput::FromWindow(float x, float y) const {
-  float sx = window_.x > 0 ? drawable_.x / window_.x : 1, sy = window_.y > 0 ? drawable_.y / window_.y : 1;
+  float sx = window_.x > 0 ? drawable_.x / window_.x : 1,
+        sy = window_.y > 0 ? drawable_.y / window_.y : 1;
   return {x * sx, drawable_.y - 1 - y * sy};
 }
 
 KeyCode SdlInput::KeyFor(SDL_Keycode key) {
   switch (key) {
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_a: return KeyCode::A;
-    case SDLK_d: return KeyCode::D;
-    case SDLK_w: return KeyCode::W;
-    case SDLK_s: return KeyCode::S;
-    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_a:
+      return KeyCode::A;
+    case SDLK_d:
+      return KeyCode::D;
+    case SDLK_w:
+      return KeyCode::W;
+    case SDLK_s:
+      return KeyCode::S;
+    case SDLK_SPACE:
+      return KeyCode::Space;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    default: return KeyCode::None;
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -35,24 +48,28 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       // Touches also arrive as mouse events; the finger events below handle them.
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerHeld_) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerHeld_)
+        break;
       mouseHeld_ = true;
       return InputEvent{K::PointerDown, FromWindow(e.button.x, e.button.y)};
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) break;
       return InputEvent{K::PointerMove, FromWindow(e.motion.x, e.motion.y)};
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_)
+        break;
       mouseHeld_ = false;
       return InputEvent{K::PointerUp, FromWindow(e.button.x, e.button.y)};
     case SDL_FINGERDOWN:
       if (fingerHeld_ || mouseHeld_) break;
       fingerHeld_ = true;
       finger_ = e.tfinger.fingerId;
-      return InputEvent{K::PointerDown, FromWindow(e.tfinger.x * window_.x, e.tfinger.y * window_.y)};
+      return InputEvent{K::PointerDown,
+                        FromWindow(e.tfinger.x * window_.x, e.tfinger.y * window_.y)};
     case SDL_FINGERMOTION:
       if (!fingerHeld_ || e.tfinger.fingerId != finger_) break;
-      return InputEvent{K::PointerMove, FromWindow(e.tfinger.x * window_.x, e.tfinger.y * window_.y)};
+      return InputEvent{K::PointerMove,
+                        FromWindow(e.tfinger.x * window_.x, e.tfinger.y * window_.y)};
     case SDL_FINGERUP:
       if (!fingerHeld_ || e.tfinger.fingerId != finger_) break;
       fingerHeld_ = false;
@@ -64,7 +81,8 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& e) {
       if (key == KeyCode::None) break;
       return InputEvent{e.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp, {}, key};
     }
-    default: break;
+    default:
+      break;
   }
   return std::nullopt;
 }

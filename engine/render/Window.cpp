@@ -16,7 +16,7 @@ namespace {
 constexpr auto kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
 
 bool InitVideo(std::string& error) {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  // SDL counts these; each window takes one reference and gives it back when it closes.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   // No display: fall back to drawing off screen, which needs none.
@@ -31,10 +31,12 @@ bool InitVideo(std::string& error) {
 }
 
 // Asks for ES 3.0 first, then desktop 3.3 core.
-bool CreateContext(const WindowOptions& o, SDL_Window*& window, SDL_GLContext& context, std::string& error) {
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (o.resizable ? SDL_WINDOW_RESIZABLE : 0) |
-                 (o.hidden ? SDL_WINDOW_HIDDEN : 0);
-  const int profiles[2][3] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0}, {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}};
+bool CreateContext(const WindowOptions& o, SDL_Window*& window, SDL_GLContext& context,
+                   std::string& error) {
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (o.resizable ? SDL_WINDOW_RESIZABLE : 0) | (o.hidden ? SDL_WINDOW_HIDDEN : 0);
+  const int profiles[2][3] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0},
+                              {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}};
   for (const auto& p : profiles) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p[0]);
@@ -42,8 +44,8 @@ bool CreateContext(const WindowOptions& o, SDL_Window*& window, SDL_GLContext& c
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, p[2]);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the frame has its own depth buffer
-    window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                              flags);
+    window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              o.width, o.height, flags);
     if (!window) {
       error = std::string("window: ") + SDL_GetError();
       continue;
@@ -58,7 +60,8 @@ bool CreateContext(const WindowOptions& o, SDL_Window*& window, SDL_GLContext& c
 }
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& options, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& options,
+                                           std::string& error) {
   if (!InitVideo(error)) return nullptr;
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   SDL_GLContext context = nullptr;
@@ -93,7 +96,8 @@ void SdlWindow::RefreshSize() {
   Screen::height = drawableHeight_;
   input_.SetSizes({static_cast<float>(ww), static_cast<float>(wh)},
                   {static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_)});
-  if (renderer_ && renderer_->device()) renderer_->device()->SetFrameSize(drawableWidth_, drawableHeight_);
+  if (renderer_ && renderer_->device())
+    renderer_->device()->SetFrameSize(drawableWidth_, drawableHeight_);
 }
 
 bool SdlWindow::PumpEvents() {
@@ -133,7 +137,9 @@ void SdlWindow::Present() {
   SDL_GL_SwapWindow(window_);
 }
 
-bool SdlWindow::ReadFrame(Image& out) { return renderer_->device() && renderer_->device()->ReadFrame(out); }
+bool SdlWindow::ReadFrame(Image& out) {
+  return renderer_->device() && renderer_->device()->ReadFrame(out);
+}
 
 bool SdlWindow::Screenshot(const std::string& path, std::string& error) {
   Image frame;

@@ -26,7 +26,8 @@ struct WindowOptions {
 
 class SdlWindow : public Backend {
  public:
-  static std::unique_ptr<SdlWindow> Open(World& world, const WindowOptions& options, std::string& error);
+  static std::unique_ptr<SdlWindow> Open(World& world, const WindowOptions& options,
+                                         std::string& error);
   ~SdlWindow() override;
 
   bool PumpEvents() override;

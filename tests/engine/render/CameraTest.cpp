@@ -26,9 +26,9 @@ TEST_P(CameraOrderTest, ActiveCamerasDrawInDepthOrderWithTheirLayers) {
   over->depth = c.overlayDepth;
   over->cullingMask = 1 << 9;
   over->gameObject->SetActive(c.overlayActive);
-  Rect(-20, -20, 0, 20, 10, {0, 1, 0, 1})->layer = 9;   // left half, only the second camera
-  Rect(0, -20, 20, 20, 10, {1, 1, 1, 1})->layer = 9;    // right half, likewise
-  Rect(0, -20, 20, 20, 20, {1, 1, 0, 1})->layer = 4;    // in no camera's mask
+  Rect(-20, -20, 0, 20, 10, {0, 1, 0, 1})->layer = 9;  // left half, only the second camera
+  Rect(0, -20, 20, 20, 10, {1, 1, 1, 1})->layer = 9;   // right half, likewise
+  Rect(0, -20, 20, 20, 20, {1, 1, 0, 1})->layer = 4;   // in no camera's mask
   Image frame = Draw();
   if (c.leftGreen) {
     EXPECT_TRUE(PixelIs(frame, 5, 20, 0, 255, 0));
@@ -55,7 +55,8 @@ TEST_F(GpuTest, PerspectiveViewShowsPlusXOnTheRightAndLightsFacingSurfaces) {
   camera->clearFlags = Camera::ClearFlags::SolidColor;
   camera->backgroundColor = Color::black();
   GameObject* sun = GameObject::Create("Sun");
-  sun->transform->localRotation = Quaternion::Euler(0, 0, 0);  // shines along +z, onto faces towards -z
+  sun->transform->localRotation =
+      Quaternion::Euler(0, 0, 0);  // shines along +z, onto faces towards -z
   sun->AddComponent<Light>();
   RenderSettings::ambientLight = Color::black();
   GameObject* right = Rect(1, -1, 3, 1, 10, {1, 1, 1, 1});

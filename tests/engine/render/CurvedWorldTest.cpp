@@ -94,12 +94,13 @@ TEST_P(CurvedWorldTest, MovesFarVerticesOnly) {
   check(dy, c.expectDy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CurvedWorldTest,
-    ::testing::Values(Case{"DownBend", Setup::On, 0, -1, 0, -1}, Case{"RightBend", Setup::On, 1, 0, 1, 0},
-                      Case{"Inactive", Setup::OnButInactive, 1, -1, 0, 0},
-                      Case{"StraightMaterial", Setup::OnButMaterialStraight, 1, -1, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CurvedWorldTest,
+                         ::testing::Values(Case{"DownBend", Setup::On, 0, -1, 0, -1},
+                                           Case{"RightBend", Setup::On, 1, 0, 1, 0},
+                                           Case{"Inactive", Setup::OnButInactive, 1, -1, 0, 0},
+                                           Case{"StraightMaterial", Setup::OnButMaterialStraight, 1,
+                                                -1, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurvedWorldBend, MatchesTheDocumentedFormula) {
   CurvedWorld curve;
@@ -109,8 +110,8 @@ TEST(CurvedWorldBend, MatchesTheDocumentedFormula) {
   curve.biasY = 20;
   Vector3 pivot{0, 0, 10};
   Vector3 far = curve.Bend({1, 1, 110}, pivot);
-  EXPECT_FLOAT_EQ(far.x, 1 + 10.0f);         // 100 ahead: 1 * 100^2 / 1000
-  EXPECT_FLOAT_EQ(far.y, 1 - 2 * 6.4f);       // 80 past the bias: -2 * 80^2 / 1000
+  EXPECT_FLOAT_EQ(far.x, 1 + 10.0f);     // 100 ahead: 1 * 100^2 / 1000
+  EXPECT_FLOAT_EQ(far.y, 1 - 2 * 6.4f);  // 80 past the bias: -2 * 80^2 / 1000
   EXPECT_FLOAT_EQ(far.z, 110);
   Vector3 behind = curve.Bend({1, 1, 5}, pivot);
   EXPECT_EQ(behind, (Vector3{1, 1, 5}));

@@ -47,7 +47,8 @@ TEST(DrawList, GroupsByMeshTextureAndShadingNotByColour) {
   Camera* camera = GameObject::Create("MainCamera")->AddComponent<Camera>();
   MeshPtr box = Mesh::Box(), coin = Mesh::Cylinder();
   for (int i = 0; i < 40; ++i)  // forty boxes, each with its own material colour
-    Thing(box, std::make_shared<Material>("m", Color{i / 40.0f, 0.5f, 0.5f, 1}), {float(i % 5), 0, 10.0f + i});
+    Thing(box, std::make_shared<Material>("m", Color{i / 40.0f, 0.5f, 0.5f, 1}),
+          {float(i % 5), 0, 10.0f + i});
   auto gold = std::make_shared<Material>("gold");
   for (int i = 0; i < 10; ++i) Thing(coin, gold, {0, 1, 20.0f + i});
   auto glass = std::make_shared<Material>("glass", Color{1, 1, 1, 0.5f});
@@ -73,7 +74,8 @@ TEST(DrawList, GroupsByMeshTextureAndShadingNotByColour) {
   EXPECT_EQ(Instances(b.list.opaque), 40u + 10u + 1u + 1u);
   EXPECT_EQ(b.list.instances.size(), (40u + 10u + 1u + 1u + 2u) * DrawList::kInstanceFloats);
   // Far glass first, so the near one blends over it: its model matrix holds z = 60.
-  const float* first = &b.list.instances[b.list.transparent[0].firstInstance * DrawList::kInstanceFloats];
+  const float* first =
+      &b.list.instances[b.list.transparent[0].firstInstance * DrawList::kInstanceFloats];
   EXPECT_FLOAT_EQ(first[14], 60);
   // Each instance keeps its own colour.
   const float* colour = first + 16;

@@ -1,13 +1,13 @@
 // The demo track drawn small, compared with a stored picture. Set ZORVANE_UPDATE_GOLDEN=1 to
 // store a new one after a deliberate change to how things look (and look at it first).
 
+#include <png.h>
+
 #include <cstdlib>
 
 #include "GpuFixture.h"
 #include "engine/core/Random.h"
 #include "engine/render/PngFile.h"
-
-#include <png.h>
 #include "engine/render/RenderDemo.h"
 
 namespace {
@@ -28,7 +28,8 @@ TEST_F(GpuTest, DemoTrackMatchesTheStoredPicture) {
     GTEST_SKIP() << "stored " << kGolden;
   }
   Image golden;
-  ASSERT_TRUE(PngFile::Read(kGolden, golden, error)) << error << " (run with ZORVANE_UPDATE_GOLDEN=1 to make it)";
+  ASSERT_TRUE(PngFile::Read(kGolden, golden, error))
+      << error << " (run with ZORVANE_UPDATE_GOLDEN=1 to make it)";
   ASSERT_EQ(golden.width, frame.width);
   ASSERT_EQ(golden.height, frame.height);
   // Drivers may round differently; a real change moves many pixels by a lot.

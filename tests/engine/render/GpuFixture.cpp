@@ -1,7 +1,9 @@
 #include "GpuFixture.h"
 
-#include <cstdlib>
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Time.h"
 #include "engine/render/CurvedWorld.h"
@@ -10,12 +12,19 @@
 
 // Mesa's drivers keep a few allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libEGL_mesa\nleak:libGLX_mesa\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\n"
-         "leak:libdrm\nleak:libglapi\nleak:libEGL\nleak:libX11\nleak:libSDL2\n";
+  return "leak:libEGL_mesa\nleak:libGLX_mesa\nleak:swrast_dri\nleak:libLLVM\nleak:libglapi\n";
 }
 
 void GpuTest::SetUp() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // The GL driver is closed with each window; kept in memory, its own leaks can be named.
+  static bool pinned = [] {
+    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "libGLX_mesa.so.0",
+                            "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libLLVM-15.so.1"})
+      dlopen(lib, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+    return true;
+  }();
+  (void)pinned;
   Time::Reset();
   RenderSettings::fog = false;
   RenderSettings::skybox = nullptr;
@@ -74,15 +83,18 @@ GameObject* GpuTest::Rect(float x0, float y0, float x1, float y1, float z, Color
 }
 
 bool Near(const uint8_t* p, int r, int g, int b, int tolerance) {
-  return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+  return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
+         std::abs(p[2] - b) <= tolerance;
 }
 
-testing::AssertionResult PixelIs(const Image& image, int x, int y, int r, int g, int b, int tolerance) {
+testing::AssertionResult PixelIs(const Image& image, int x, int y, int r, int g, int b,
+                                 int tolerance) {
   if (x < 0 || y < 0 || x >= image.width || y >= image.height)
-    return testing::AssertionFailure() << "pixel " << x << "," << y << " is outside " << image.width << "x"
-                                       << image.height;
+    return testing::AssertionFailure()
+           << "pixel " << x << "," << y << " is outside " << image.width << "x" << image.height;
   const uint8_t* p = image.Pixel(x, y);
   if (Near(p, r, g, b, tolerance)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "pixel " << x << "," << y << " is " << int(p[0]) << "," << int(p[1]) << ","
-                                     << int(p[2]) << ", expected " << r << "," << g << "," << b;
+  return testing::AssertionFailure()
+         << "pixel " << x << "," << y << " is " << int(p[0]) << "," << int(p[1]) << "," << int(p[2])
+         << ", expected " << r << "," << g << "," << b;
 }

@@ -34,4 +34,5 @@ class GpuTest : public ::testing::Test {
 };
 
 bool Near(const uint8_t* pixel, int r, int g, int b, int tolerance = 2);
-testing::AssertionResult PixelIs(const Image& image, int x, int y, int r, int g, int b, int tolerance = 2);
+testing::AssertionResult PixelIs(const Image& image, int x, int y, int r, int g, int b,
+                                 int tolerance = 2);

@@ -75,8 +75,9 @@ TEST(SdlInput, PointerPositionsCountPixelsFromTheBottom) {
 TEST(SdlInput, OnlyOnePointerAndOnlyTheGamesKeys) {
   SdlInput input;
   input.SetSizes({480, 800}, {480, 800});
-  EXPECT_FALSE(input.Translate(Mouse(SDL_MOUSEMOTION, 5, 5)));                         // hover
-  EXPECT_FALSE(input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID)));  // a touch, twice
+  EXPECT_FALSE(input.Translate(Mouse(SDL_MOUSEMOTION, 5, 5)));  // hover
+  EXPECT_FALSE(
+      input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID)));  // a touch, twice
   ASSERT_TRUE(input.Translate(Finger(SDL_FINGERDOWN, 0.1f, 0.1f, 7)));
   EXPECT_FALSE(input.Translate(Finger(SDL_FINGERDOWN, 0.9f, 0.9f, 8)));  // a second finger
   EXPECT_FALSE(input.Translate(Finger(SDL_FINGERUP, 0.9f, 0.9f, 8)));
@@ -89,9 +90,10 @@ TEST(SdlInput, OnlyOnePointerAndOnlyTheGamesKeys) {
     SDL_Keycode sdl;
     KeyCode key;
   };
-  const KeyCase keys[] = {{SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_d, KeyCode::D},       {SDLK_SPACE, KeyCode::Space},
-                          {SDLK_ESCAPE, KeyCode::Escape},  {SDLK_AC_BACK, KeyCode::Escape},
-                          {SDLK_RETURN, KeyCode::Return},  {SDLK_KP_ENTER, KeyCode::Return}};
+  const KeyCase keys[] = {{SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_d, KeyCode::D},
+                          {SDLK_SPACE, KeyCode::Space},    {SDLK_ESCAPE, KeyCode::Escape},
+                          {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Return},
+                          {SDLK_KP_ENTER, KeyCode::Return}};
   for (const KeyCase& k : keys) {
     auto down = input.Translate(Key(SDL_KEYDOWN, k.sdl));
     ASSERT_TRUE(down);
@@ -124,12 +126,10 @@ TEST(SdlInput, ScriptSwipeArrivesAsTheSameEventsAsAMouseDrag) {
   SdlInput mouse;
   mouse.SetSizes({480, 800}, {480, 800});
   const int sdlY = 800 - 1 - 400;
-  std::vector<std::vector<SDL_Event>> perFrame = {{Mouse(SDL_MOUSEBUTTONDOWN, 240, sdlY)},
-                                                  {Mouse(SDL_MOUSEMOTION, 290, sdlY)},
-                                                  {Mouse(SDL_MOUSEMOTION, 340, sdlY)},
-                                                  {Mouse(SDL_MOUSEMOTION, 390, sdlY)},
-                                                  {Mouse(SDL_MOUSEBUTTONUP, 390, sdlY)},
-                                                  {}};
+  std::vector<std::vector<SDL_Event>> perFrame = {
+      {Mouse(SDL_MOUSEBUTTONDOWN, 240, sdlY)}, {Mouse(SDL_MOUSEMOTION, 290, sdlY)},
+      {Mouse(SDL_MOUSEMOTION, 340, sdlY)},     {Mouse(SDL_MOUSEMOTION, 390, sdlY)},
+      {Mouse(SDL_MOUSEBUTTONUP, 390, sdlY)},   {}};
   Input::Reset();
   for (size_t f = 0; f < perFrame.size(); ++f) {
     for (const SDL_Event& e : perFrame[f])
@@ -137,7 +137,8 @@ TEST(SdlInput, ScriptSwipeArrivesAsTheSameEventsAsAMouseDrag) {
     Input::BeginFrame();
     const auto& got = Input::eventsThisFrame();
     ASSERT_EQ(got.size(), scripted[f].size()) << "frame " << f;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(Same(got[i], scripted[f][i])) << "frame " << f;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_TRUE(Same(got[i], scripted[f][i])) << "frame " << f;
     EXPECT_EQ(Input::GetMouseButtonDown(0), f == 0);
     EXPECT_EQ(Input::GetMouseButtonUp(0), f == 4);
   }

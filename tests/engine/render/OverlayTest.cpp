@@ -5,7 +5,8 @@
 
 namespace {
 void Square(Overlay& o, float x0, float y0, float x1, float y1, Color c) {
-  OverlayVertex v[4] = {{{x0, y0}, {0, 0}, c}, {{x1, y0}, {1, 0}, c}, {{x1, y1}, {1, 1}, c}, {{x0, y1}, {0, 1}, c}};
+  OverlayVertex v[4] = {
+      {{x0, y0}, {0, 0}, c}, {{x1, y0}, {1, 0}, c}, {{x1, y1}, {1, 1}, c}, {{x0, y1}, {0, 1}, c}};
   o.Quad(v);
 }
 }  // namespace
@@ -26,4 +27,24 @@ TEST_F(GpuTest, OverlayBatchesDrawInOrderWithClipAndBlend) {
   EXPECT_TRUE(PixelIs(frame, 5, 35, 128, 128, 0, 3));
   EXPECT_TRUE(PixelIs(frame, 35, 35, 0, 128, 128, 3));
   EXPECT_EQ(window->renderer().drawCalls(), 2);
+}
+
+TEST_F(GpuTest, OverlayPicturesDoNotBleedInFromTheFarEdge) {
+  Open(40, 10);
+  if (!window) return;
+  PixelCamera(40, 10, Color::black());
+  Image redGreen = Image::Filled(2, 1, 255, 0, 0);
+  redGreen.Pixel(1, 0)[0] = 0;
+  redGreen.Pixel(1, 0)[1] = 255;
+  auto texture = std::make_shared<Texture>(redGreen, "redGreen");
+  Overlay& o = Overlay::Main();
+  o.Batch(texture.get(), false, {});
+  Color white = Color::white();
+  // The left texel only, stretched over the width: its left edge must stay red.
+  OverlayVertex v[4] = {{{0, 0}, {0, 0}, white},
+                        {{40, 0}, {0.5f, 0}, white},
+                        {{40, 10}, {0.5f, 1}, white},
+                        {{0, 10}, {0, 1}, white}};
+  o.Quad(v);
+  EXPECT_TRUE(PixelIs(Draw(), 0, 5, 255, 0, 0, 3));
 }
