@@ -62,7 +62,9 @@ void BuildMain() {
   // The rig's menu animation shows the hero from the front; the run swings it behind.
   GameObject* cameraObject = CameraRig::Build(container->transform);
   auto* camera = cameraObject->GetComponent<Camera>();
-  camera->clearFlags = Camera::ClearFlags::SolidColor;
+  // A sky whose horizon is the fog colour, so the far track fades into it.
+  RenderSettings::skybox = std::make_shared<Material>("Sky", Color{0.30f, 0.55f, 0.93f, 1});
+  camera->clearFlags = Camera::ClearFlags::Skybox;
   camera->backgroundColor = RenderSettings::fogColor;
   ConfigureController(*cameraObject->AddComponent<TerrainController>(), *loadedContent);
   GameObject* effects = GameObject::Create("ContainEffectAvatar", cameraObject->transform);
