@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/Overlay.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
 
 void TestAdProvider::ShowInterstitial() {
   ++shownCount;
@@ -18,21 +20,21 @@ void TestAdProvider::ShowInterstitial() {
 
 void TestAdPlaceholder::Start() {
   shownAt_ = Time::unscaledTime;
+  // A canvas of its own above every page: it covers the game and takes every press.
+  auto* canvas = gameObject->AddComponent<Canvas>();
+  canvas->sortingOrder = 1000;
+  gameObject->AddComponent<RectTransform>()->Stretch();
+  GameObject* backdrop = GameObject::Create("Backdrop", transform);
+  backdrop->AddComponent<RectTransform>()->Stretch();
+  backdrop->AddComponent<Picture>()->color = {0.25f, 0.25f, 0.28f, 1};
+  GameObject* text = GameObject::Create("Text", transform);
+  text->AddComponent<RectTransform>()->Stretch(40);
+  Label* label = text->AddComponent<Label>();
+  label->text = "Test advert";
+  label->fontSize = 40;
+  label->alignment = TextAnchor::MiddleCenter;
 }
 
 void TestAdPlaceholder::LateUpdate() {
-  if (Time::unscaledTime - shownAt_ >= showSeconds) {
-    Destroy(gameObject);
-    return;
-  }
-  // Added after the UI has laid out its frame, so it covers everything.
-  float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
-  Color grey{0.25f, 0.25f, 0.28f, 1};
-  OverlayVertex corners[4] = {{{0, 0}, {0, 0}, grey},
-                              {{w, 0}, {1, 0}, grey},
-                              {{w, h}, {1, 1}, grey},
-                              {{0, h}, {0, 1}, grey}};
-  Overlay& overlay = Overlay::Main();
-  overlay.Batch(nullptr, false, {});
-  overlay.Quad(corners);
+  if (Time::unscaledTime - shownAt_ >= showSeconds) Destroy(gameObject);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's stand-in for an ads service: an interstitial is a full-screen grey placeholder
-// drawn over the game for a moment of real time, and a log line.
+// over the game for a moment of real time, and a log line.
 
 #include "engine/core/Component.h"
 #include "platform/ads/Ads.h"
