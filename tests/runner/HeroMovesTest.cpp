@@ -163,3 +163,22 @@ TEST_F(HeroMoves, SwipeMovesTheRunnerInTheFrameAfterItIsRecognised) {
   EXPECT_GT(at().x, x);
 }
 }  // namespace
+
+namespace {
+using RunCycle = RunFixture;
+
+TEST_F(RunCycle, ANewRunStartsOnTheRunnersSpotAMomentAfterOneEnds) {
+  hero().transform->SetPosition({0, -60, 0});
+  Frame();
+  ASSERT_EQ(Modules::statusGame, StatusGame::over);
+  Seconds(2);
+  EXPECT_EQ(Modules::statusGame, StatusGame::over) << "the finished run stays on screen a moment";
+  Seconds(1);
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+  EXPECT_NEAR(at().x, 0, 1e-4);
+  EXPECT_GT(at().y, -1);
+  EXPECT_EQ(hero().numberLaneOld, 0);
+  Seconds(1);
+  EXPECT_NEAR(at().y, 0, 0.05f) << "standing on the track again";
+}
+}  // namespace
