@@ -56,21 +56,18 @@ TEST_F(HeroMoves, EdgeLaneSwipeIgnoredInTheTutorialOtherwiseHeadsForTheWall) {
 TEST_F(HeroMoves, TutorialStepsAdvanceWithTheMatchingActions) {
   Modules::gameGuide = "YES";
   Modules::stepGuide = 0;
-  Swipe("right");  // wrong action for step 0: performed, no step
-  Seconds(1);
-  EXPECT_EQ(Modules::stepGuide, 0);
-  Swipe("left");
-  Seconds(1);
-  EXPECT_EQ(Modules::stepGuide, 1);
-  Swipe("right");
-  Seconds(1);
-  EXPECT_EQ(Modules::stepGuide, 2);
-  Swipe("up");
-  Seconds(2);
-  EXPECT_EQ(Modules::stepGuide, 3);
-  Swipe("down");
-  Seconds(1);
-  EXPECT_EQ(Modules::stepGuide, 4);
+  struct Step {
+    const char* swipe;
+    float settle;
+    int stepAfter;
+  };
+  // A right swipe at step 0 is performed but is not the action asked for.
+  const Step steps[] = {{"right", 1, 0}, {"left", 1, 1}, {"right", 1, 2}, {"up", 2, 3}, {"down", 1, 4}};
+  for (const Step& step : steps) {
+    Swipe(step.swipe);
+    Seconds(step.settle);
+    EXPECT_EQ(Modules::stepGuide, step.stepAfter) << step.swipe;
+  }
 }
 
 TEST_F(HeroMoves, SideMoveDuringAJumpKeepsTheJumpClip) {
