@@ -22,7 +22,6 @@ void HeroController::Start() {
 const MethodTable& HeroController::Methods() const {
   static const MethodTable table = MethodTable()
                                        .Add<&HeroController::UpdateFarEnemy>("UpdateFarEnemy")
-                                       .Add<&HeroController::CheckCeintBlock>("CheckCeintBlock")
                                        .Add<&HeroController::ReStart>("ReStart");
   return table;
 }
@@ -114,7 +113,6 @@ void HeroController::ReStart() {
   CallAniNew(aniRunNormal, TypeAniRun::runNormal, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
   CancelInvoke();
   Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
-  InvokeRepeating("CheckCeintBlock", 0.5f, 0.5f);
 }
 
 void HeroController::SetupShowMenu(int indexValue) {
@@ -137,6 +135,3 @@ void HeroController::RemoveSpeedSlow() {
 void HeroController::UpdateFarEnemy() {
   if (Modules::distanceEnemy < 2) ++Modules::distanceEnemy;
 }
-
-// The ceiling probe decides whether the head start is allowed; it comes with the collisions.
-void HeroController::CheckCeintBlock() {}

@@ -125,9 +125,8 @@ class HeroController : public Component {
   void HandleOnTerrain();
   void RemoveSpeedSlow();
 
-  // Delayed by name; their full work arrives with collisions and the pursuer.
+  // Delayed by name: the pursuer drops back a step.
   void UpdateFarEnemy();
-  void CheckCeintBlock();
 
   // ---- engine callbacks ----
   void Start() override;

@@ -83,7 +83,11 @@ int Modules::IntParseFast(std::string_view text) {
 
 int Modules::IntParseSigned(std::string_view text) {
   if (text.empty() || text.front() != '-') return IntParseFast(text);
-  int64_t magnitude = IntParseFast(text.substr(1));
+  std::string_view digits = text.substr(1);
+  // "--5" or "-5x" is no saved number of ours.
+  for (char c : digits)
+    if (c < '0' || c > '9') return 0;
+  int64_t magnitude = IntParseFast(digits);
   int64_t value = -magnitude;
   return static_cast<int>(value > INT_MAX ? INT_MAX : value);
 }

@@ -41,7 +41,7 @@ class PictureDownloads : public Component {
   static Routine Fill(WebRequestPtr web, std::shared_ptr<PictureRequest> out) {
     co_await web->Wait();
     out->error = web->error();
-    if (out->error.empty()) out->texture = web->picture();
+    if (out->error.empty()) out->picture = web->picture();
     out->isDone = true;
     web->Release();
   }

@@ -7,15 +7,8 @@
 #include "engine/core/World.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
+#include "track/ChildComponent.h"
 #include "track/TrackSeams.h"
-
-namespace {
-template <class T>
-T* ChildComponent(GameObject& parent, std::string_view name) {
-  Transform* child = parent.transform->Find(name);
-  return child ? child->gameObject->GetComponent<T>() : nullptr;
-}
-}  // namespace
 
 void TerrainController::CreateEffectAvatar(const SpritePtr& sprite, std::string_view text) {
   if (Time::time - oldTimeEffect < 0.2f) return;
@@ -35,14 +28,15 @@ Routine TerrainController::LoadImage(std::string url) {
   oldTimeLoad = Time::time;
   std::shared_ptr<PictureRequest> request = PictureRequests::Start(url);
   while (!request->isDone && request->error.empty()) co_await WaitForSeconds{0.1f};
-  if (!request->error.empty() || url == "Null" || request->texture.empty()) co_return;
+  if (!request->error.empty() || url == "Null" || request->picture.empty()) co_return;
   GameObject* panel = Modules::panelHighScoreNow.Get();
   Picture* avatar = panel ? ChildComponent<Picture>(*panel, "Avatar") : nullptr;
   if (!avatar) co_return;
   // The avatar shows at most the lower-left 128 x 128 pixels of the picture.
-  float w = static_cast<float>(std::min(request->texture.width, 128));
-  float h = static_cast<float>(std::min(request->texture.height, 128));
-  SpritePtr picture = Sprite::Whole(std::make_shared<Texture>(std::move(request->texture)), url);
+  float w = static_cast<float>(std::min(request->picture.width, 128));
+  float h = static_cast<float>(std::min(request->picture.height, 128));
+  SpritePtr picture = Sprite::Whole(std::make_shared<Texture>(std::move(request->picture)), url);
   picture->region = {0, 0, w, h};
+  picture->pivot = {0, 0};
   avatar->sprite = picture;
 }

@@ -1,4 +1,6 @@
 #include "track/TerrainController.h"
+#include "engine/ui/Utf8.h"
+#include "track/ChildComponent.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,16 +23,6 @@ void MoveZ(TerrainInformation* seg, float dz) {
   seg->transform->SetPosition(p);
 }
 
-template <class T>
-T* ChildComponent(GameObject& parent, std::string_view name) {
-  Transform* child = parent.transform->Find(name);
-  return child ? child->gameObject->GetComponent<T>() : nullptr;
-}
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 }  // namespace
 
 const MethodTable& TerrainController::Methods() const {
@@ -123,9 +115,13 @@ void TerrainController::PassTarget(GameObject& panel) {
   Picture* avatar = ChildComponent<Picture>(panel, "Avatar");
   Label* name = ChildComponent<Label>(panel, "TextHighScore");
   SpritePtr picture = avatar ? avatar->sprite : nullptr;
-  // The three lists are one stack of targets whose top is the last entry.
+  // The three lists are one stack of targets whose top is the last entry; lists of unequal
+  // length from the server are cut to the shortest so names, scores and avatars stay together.
   size_t count = std::min(
       {Modules::fbHighScore.size(), Modules::fbNameEnemy.size(), Modules::fbAvatarEnemy.size()});
+  Modules::fbHighScore.resize(count);
+  Modules::fbNameEnemy.resize(count);
+  Modules::fbAvatarEnemy.resize(count);
   if (count == 0) {
     CreateEffectAvatar(picture, TrackSeams::PlayHighScoreText());
     panel.SetActive(false);
@@ -137,7 +133,7 @@ void TerrainController::PassTarget(GameObject& panel) {
   } else {
     if (avatar) avatar->sprite = Modules::iconAvatarNull;
     StartRoutine(LoadImage(Modules::fbAvatarEnemy[count - 2]));
-    if (name) name->text = UpperCase(Modules::fbNameEnemy[count - 2]);
+    if (name) name->text = Utf8::ToUpper(Modules::fbNameEnemy[count - 2]);
     Modules::totalScoreNow = Modules::fbHighScore[count - 2];
   }
   Modules::fbHighScore.pop_back();

@@ -23,12 +23,12 @@ struct TrackSeams {
   static void SaveTrackPosition();
 };
 
-// A picture download in flight. The web layer fills it from its own thread's result in the frame
-// loop; the track only polls it.
+// A picture download in flight. The web layer fills it in the frame loop when the transfer ends;
+// the track only polls it.
 struct PictureRequest {
   bool isDone = false;
   std::string error;
-  Image texture;
+  Image picture;
 };
 
 struct PictureRequests {

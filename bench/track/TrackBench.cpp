@@ -32,7 +32,7 @@ struct PlayingTrack {
     cameraObject->AddComponent<Camera>();
     track = cameraObject->AddComponent<TerrainController>();
     ConfigureController(*track, content);
-    Modules::textScorePlay = GameObject::Create("TextScorePlay")->AddComponent<TextLabel>();
+    Modules::textScorePlay = GameObject::Create("TextScorePlay")->AddComponent<Label>();
     world.Frame(0);
     Modules::gameGuide = "NO";
     Modules::speedGame = 0.78f;

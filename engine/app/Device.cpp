@@ -24,6 +24,13 @@
 extern char** environ;
 
 namespace {
+// An identifier from a setting must look like ours: letters and digits of the store's table.
+bool UsableIdentifier(std::string_view id) {
+  return id.size() >= 5 && std::all_of(id.begin(), id.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+}
+
 // Letters and digits only, so the identifier fits any character table the game uses.
 constexpr std::string_view kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr size_t kIdentifierLength = 20;
@@ -133,7 +140,10 @@ std::string Device::DeriveIdentifier(std::string_view machineId) {
 
 std::string Device::UniqueIdentifier() {
   if (!uniqueIdentifierOverride.empty()) return uniqueIdentifierOverride;
-  if (const char* given = std::getenv("ZORVANE_DEVICE_ID"); given && *given) return given;
+  if (const char* given = std::getenv("ZORVANE_DEVICE_ID"); given && *given) {
+    if (UsableIdentifier(given)) return given;
+    Log::Warning("ZORVANE_DEVICE_ID ignored: it needs five or more letters and digits");
+  }
   std::string machineId = ReadMachineId();
   return machineId.empty() ? StoredIdentifier() : DeriveIdentifier(machineId);
 }

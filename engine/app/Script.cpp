@@ -11,10 +11,11 @@
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
+// Times and screen coordinates: finite and within a million, so they fit a float.
 bool Number(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
   auto r = std::from_chars(text.data(), end, out);
-  return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
+  return r.ec == std::errc() && r.ptr == end && std::isfinite(out) && std::fabs(out) <= 1e6;
 }
 
 std::vector<std::string> Words(std::string_view line) {

@@ -57,7 +57,8 @@ nlohmann::json StateSnapshot::Take(const World& world) {
 }
 
 bool StateSnapshot::WriteFile(const World& world, const std::string& path, std::string& error) {
-  std::string text = Take(world).dump(2);
+  // Names from the server or the opponent may hold broken UTF-8: replace it, never throw.
+  std::string text = Take(world).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   std::string temporary = path + ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

@@ -1,6 +1,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <climits>
 
 float Mathf::MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
@@ -17,6 +18,10 @@ bool Mathf::Approximately(float a, float b) {
 }
 
 int Mathf::RoundToInt(float v) {
+  // Numbers from outside may be huge or NaN: saturate instead of overflowing the cast.
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483647.0f) return INT_MAX;
+  if (v <= -2147483648.0f) return INT_MIN;
   double f = std::floor(static_cast<double>(v));
   double diff = static_cast<double>(v) - f;
   if (diff > 0.5) return static_cast<int>(f + 1);

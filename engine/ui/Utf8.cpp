@@ -25,6 +25,9 @@ char32_t Utf8::Next(std::string_view s, size_t& i) {
     c = (c << 6) | (next & 0x3F);
   }
   i += extra + 1;
+  // Overlong forms, surrogates and values past U+10FFFF are not characters.
+  static const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+  if (c < smallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0xFFFD;
   return c;
 }
 

@@ -38,13 +38,13 @@ TEST(TrackSeamWiring, AvatarsArriveAsPicturesAndOversizedOnesAreRefused) {
   auto ok = Download(world, server.Url("/small.png"));
   ASSERT_TRUE(ok->isDone);
   EXPECT_EQ(ok->error, "");
-  EXPECT_EQ(ok->texture.width, 64);
-  EXPECT_EQ(ok->texture.height, 48);
+  EXPECT_EQ(ok->picture.width, 64);
+  EXPECT_EQ(ok->picture.height, 48);
 
   auto wide = Download(world, server.Url("/large.png"));
   ASSERT_TRUE(wide->isDone);
   EXPECT_NE(wide->error, "") << "wider than an avatar may be";
-  EXPECT_TRUE(wide->texture.empty());
+  EXPECT_TRUE(wide->picture.empty());
 
   EXPECT_FLOAT_EQ(TrackSeams::GroundNearRunner(), 0) << "no runner yet";
 }

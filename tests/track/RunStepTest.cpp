@@ -122,7 +122,7 @@ class Marker : public TrackFixture {
       urls.push_back(url);
       auto request = std::make_shared<PictureRequest>();
       request->isDone = true;
-      request->texture = Image::Filled(200, 100, 255, 0, 0);
+      request->picture = Image::Filled(200, 100, 255, 0, 0);
       return request;
     });
     track->ResetTerrain();

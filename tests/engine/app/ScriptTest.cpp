@@ -39,6 +39,7 @@ TEST(Script, RefusesMalformedLinesWithTheirNumber) {
       {"-1 quit\n", "line 1: bad time '-1'"},
       {"1 dump\n", "line 1: dump needs one file name"},
       {"1 tap 1 nan\n", "line 1: tap needs X and Y"},
+      {"1 tap 1e300 0\n", "line 1: tap needs X and Y"},
   };
   for (auto [text, message] : cases) {
     Script s;
@@ -96,5 +97,24 @@ TEST(Input, PointerStateFollowsTheEventsOfTheFrame) {
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_TRUE(Input::BackPressed());
+}
+}  // namespace
+
+#include <fstream>
+
+#include "engine/app/Snapshot.h"
+#include "engine/core/World.h"
+
+namespace {
+TEST(Snapshot, BrokenUtf8FromOutsideIsReplacedNotFatal) {
+  World world;
+  StateSnapshot::AddSection("names", [](nlohmann::json& s) { s["fbNameEnemy"] = "Bob\xC3"; });
+  std::string path = ::testing::TempDir() + "zorvane-snapshot-test.json", error;
+  ASSERT_TRUE(StateSnapshot::WriteFile(world, path, error)) << error;
+  StateSnapshot::RemoveSection("names");
+  std::ifstream in(path);
+  nlohmann::json read = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(read.is_discarded());
+  EXPECT_EQ(read["names"]["fbNameEnemy"].get<std::string>().substr(0, 3), "Bob");
 }
 }  // namespace

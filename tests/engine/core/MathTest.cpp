@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -9,6 +12,10 @@ TEST(Math, RoundHalfToEven) {
   const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0},
                                          {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
   for (auto [in, out] : cases) EXPECT_EQ(Mathf::RoundToInt(in), out) << in;
+  // Outside numbers saturate rather than overflow.
+  EXPECT_EQ(Mathf::RoundToInt(1e30f), INT_MAX);
+  EXPECT_EQ(Mathf::RoundToInt(-1e30f), INT_MIN);
+  EXPECT_EQ(Mathf::RoundToInt(NAN), 0);
 }
 
 TEST(Math, EulerAppliedZThenXThenYAndReadBackIn0To360) {

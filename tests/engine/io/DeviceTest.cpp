@@ -47,6 +47,12 @@ TEST(Device, IdentifierIsStableHashedAndMadeOfTableCharacters) {
   Device::uniqueIdentifierOverride = "Null";
   EXPECT_EQ(Device::UniqueIdentifier(), "Null");
   Device::uniqueIdentifierOverride.clear();
+
+  setenv("ZORVANE_DEVICE_ID", "ab;1", 1);  // too short and outside the table: ignored
+  EXPECT_EQ(Device::UniqueIdentifier(), id);
+  setenv("ZORVANE_DEVICE_ID", "Tester01", 1);
+  EXPECT_EQ(Device::UniqueIdentifier(), "Tester01");
+  unsetenv("ZORVANE_DEVICE_ID");
 }
 
 TEST(Device, WithoutAMachineIdAnIdentifierIsKeptInTheDataDirectory) {

@@ -72,6 +72,11 @@ TEST(Utf8, CharactersAndBackspace) {
   EXPECT_EQ(Utf8::CountCharacters("Tiếng"), 5);
   EXPECT_EQ(Utf8::CountCharacters("日本語"), 3);
   EXPECT_EQ(Utf8::CountCharacters("a\xff"), 2);  // a malformed byte counts as one
+  // Overlong forms, surrogates and values past U+10FFFF read as the replacement character.
+  for (const char* bad : {"\xC0\x80", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+    size_t at = 0;
+    EXPECT_EQ(Utf8::Next(bad, at), U'\uFFFD') << bad;
+  }
   std::string s = "Привет";
   Utf8::PopBack(s);
   EXPECT_EQ(s, "Приве");
