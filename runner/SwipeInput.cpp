@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 
@@ -44,6 +45,8 @@ void SwipeInput::Update() {
 }
 
 void SwipeInput::InputButtonDown(Vector2 position) {
+  // A press on something of the UI (a button, an advert over the game) is not a swipe.
+  if (UiSystem::Get().HitTest(position)) return;
   startPos = position;
   firstSwipe = true;
 }

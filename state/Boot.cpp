@@ -9,6 +9,7 @@
 #include "state/GameResources.h"
 #include "state/TrackSeamWiring.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
 #include "runner/RunnerSnapshot.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,7 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   if (!error.empty()) return false;
   Ads::SetProvider(std::make_unique<TestAdProvider>());
   world.AddSystem<PhysicsWorld>();
+  UiSystem::Get();
   PublishGameResources();
   WireTrackSeams();
   if (!options.headless) AudioSystem::Of(world).OpenDevice();

@@ -38,7 +38,9 @@ void AddLabel(const char* name, Ref<Label>& handle, Transform* parent, Vector2 a
   GameObject* plate = GameObject::Create(name + std::string("Plate"), parent);
   auto* rect = plate->AddComponent<RectTransform>();
   rect->Place(anchor, {anchor.x < 0.5f ? 95.0f : -95.0f, -32}, {170, 44});
-  plate->AddComponent<Picture>()->color = {0.05f, 0.08f, 0.2f, 0.55f};
+  auto* backing = plate->AddComponent<Picture>();
+  backing->color = {0.05f, 0.08f, 0.2f, 0.55f};
+  backing->raycastTarget = false;  // shown only: a swipe may start on it
   GameObject* text = GameObject::Create(name, plate->transform);
   text->AddComponent<RectTransform>()->Stretch(6);
   Label* label = text->AddComponent<Label>();

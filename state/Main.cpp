@@ -6,14 +6,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiDemo.h"
-#include "engine/ui/UiSystem.h"
 #include "state/Boot.h"
 
 int main(int argc, char** argv) {
   AppHooks hooks;
   hooks.makeWindow = MakeWindow;
   hooks.boot = [](World& world, const CommandLine& options, std::string& error) {
-    UiSystem::Get();  // fills the overlay in its render step, before the renderer draws it
     // Headless runs get the null renderer: the same frame, nothing drawn.
     if (!world.GetSystem<Renderer>()) world.AddSystem<Renderer>(world);
     if (options.demo == "render") {

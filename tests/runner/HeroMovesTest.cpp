@@ -1,6 +1,8 @@
 // The runner on the real track, driven by scripted swipes.
 
 #include "RunFixture.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/ads/Ads.h"
 
 namespace {
 using HeroMoves = RunFixture;
@@ -177,5 +179,24 @@ TEST_F(RunCycle, ANewRunStartsOnTheRunnersSpotAMomentAfterOneEnds) {
   EXPECT_EQ(hero().numberLaneOld, 0);
   Seconds(1);
   EXPECT_NEAR(at().y, 0, 0.05f) << "standing on the track again";
+}
+}  // namespace
+
+namespace {
+using SwipesAndTheUi = RunFixture;
+
+TEST_F(SwipesAndTheUi, AnAdvertOverTheGameTakesThePressInsteadOfTheRunner) {
+  Ads::ShowInterstitial();
+  Frames(2);  // the advert is laid out and drawn
+  ASSERT_NE(GameObject::Find("TestAdPlaceholder"), nullptr);
+  ASSERT_NE(UiSystem::Get().HitTest({240, 400}), nullptr);
+  Swipe("left");
+  Frames(10);
+  EXPECT_EQ(hero().numberLaneNew, 0);
+  EXPECT_FALSE(hero().mesStartMove);
+  Seconds(2);  // the advert is gone
+  Swipe("left");
+  Frames(10);
+  EXPECT_EQ(hero().numberLaneNew, -1);
 }
 }  // namespace
