@@ -52,8 +52,10 @@ void UiSystem::Draw() {
     overlay->Clear();
     hits_.clear();
     order_ = Canvas::Enabled();
-    std::stable_sort(order_.begin(), order_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Insertion sort: stable like stable_sort, but without its buffer on every frame.
+    for (size_t i = 1; i < order_.size(); ++i)
+      for (size_t j = i; j > 0 && order_[j - 1]->sortingOrder > order_[j]->sortingOrder; --j)
+        std::swap(order_[j - 1], order_[j]);
     for (Canvas* canvas : order_) {
       if (!canvas->gameObject->activeInHierarchy()) continue;
       // A canvas inside another one is drawn as part of it.
