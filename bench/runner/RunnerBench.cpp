@@ -19,6 +19,13 @@
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Booted as a headless run: no audio device is opened.
+inline CommandLine Headless() {
+  CommandLine options;
+  options.headless = true;
+  return options;
+}
+
 struct Game {
   World world;
   Game() {
@@ -26,7 +33,7 @@ struct Game {
     Input::Reset();
     world.AddSystem<InputSystem>();
     std::string error;
-    if (!BootGame(world, CommandLine{}, error)) std::abort();
+    if (!BootGame(world, Headless(), error)) std::abort();
     for (int i = 0; i < 2000 && Modules::statusGame != StatusGame::play; ++i) world.Frame(kFrame);
     for (int i = 0; i < 120; ++i) world.Frame(kFrame);
   }

@@ -18,6 +18,13 @@
 #include "state/Boot.h"
 #include "state/Modules.h"
 
+// Booted as a headless run: no audio device is opened.
+inline CommandLine Headless() {
+  CommandLine options;
+  options.headless = true;
+  return options;
+}
+
 class RunFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
@@ -26,7 +33,7 @@ class RunFixture : public ::testing::Test {
     Input::Reset();
     world.AddSystem<InputSystem>();
     std::string error;
-    ASSERT_TRUE(BootGame(world, CommandLine{}, error)) << error;
+    ASSERT_TRUE(BootGame(world, Headless(), error)) << error;
     // The pool builds, the main scene loads and the run starts by itself.
     for (int i = 0; i < 2000 && !Running(); ++i) Frame();
     ASSERT_TRUE(Running());
