@@ -4,7 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListLayout.h"
-#include "engine/ui/OverlayRasterizer.h"
+#include "OverlayRasterizer.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 

@@ -4,7 +4,7 @@
 
 #include "UiFixture.h"
 #include "engine/app/Snapshot.h"
-#include "engine/ui/OverlayRasterizer.h"
+#include "OverlayRasterizer.h"
 #include "engine/ui/TextShaper.h"
 #include "engine/ui/UiDemo.h"
 

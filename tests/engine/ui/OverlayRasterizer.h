@@ -1,7 +1,7 @@
 #pragma once
 // Draws an overlay into a picture on the CPU: triangles with their vertex colours times the
 // texture, cut to each batch's clip rectangle and blended over what is there. The game's
-// renderer does the same on the GPU; tests and headless screenshots use this one.
+// renderer does the same on the GPU; the tests use this one to look at pixels without a GPU.
 
 #include <string>
 
@@ -10,9 +10,6 @@
 
 struct OverlayRasterizer {
   static void Draw(const Overlay& overlay, Image& target);
-  // Draws the overlay over black at the screen's size and writes it as PNG (a screenshot for
-  // backends that draw nothing else).
-  static bool WriteScreen(const Overlay& overlay, const std::string& path, std::string& error);
   // Writes an image as PNG; false with a message on failure.
   static bool WritePng(const Image& image, const std::string& path, std::string& error);
 };

@@ -1,4 +1,6 @@
-#include "engine/ui/OverlayRasterizer.h"
+#include "OverlayRasterizer.h"
+
+#include "engine/render/PngFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "engine/render/Texture.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 namespace {
 float Edge(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
@@ -83,17 +84,7 @@ void OverlayRasterizer::Draw(const Overlay& overlay, Image& target) {
     }
 }
 
-bool OverlayRasterizer::WriteScreen(const Overlay& overlay, const std::string& path, std::string& error) {
-  Image picture = Image::Filled(Screen::width, Screen::height, 0, 0, 0);
-  Draw(overlay, picture);
-  return WritePng(picture, path, error);
-}
-
 bool OverlayRasterizer::WritePng(const Image& image, const std::string& path, std::string& error) {
   if (image.empty()) return error = "empty picture", false;
-  // Our rows run bottom first; PNG rows run top first.
-  stbi_flip_vertically_on_write(1);
-  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4))
-    return error = "cannot write " + path, false;
-  return true;
+  return PngFile::Write(path, image, error);
 }
