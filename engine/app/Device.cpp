@@ -18,6 +18,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/DataDirectory.h"
 #include "engine/app/Input.h"
+#include "engine/app/WebAddress.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 
@@ -83,15 +84,6 @@ std::string StoredIdentifier() {
   if (!kept || std::rename(temporary.c_str(), path.c_str()) != 0)
     Log::Error("device: cannot keep the identifier in " + path + "; it changes at the next start");
   return id;
-}
-
-bool IsWebAddress(std::string_view url) {
-  size_t colon = url.find(':');
-  if (colon == std::string_view::npos || url.substr(colon, 3) != "://") return false;
-  std::string scheme(url.substr(0, colon));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (scheme != "http" && scheme != "https") return false;
-  return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 
 std::vector<pid_t>& Openers() {

@@ -6,16 +6,11 @@
 #include <cctype>
 #include <span>
 
+#include "engine/app/WebAddress.h"
 #include "engine/core/Log.h"
 #include "engine/io/WebClient.h"
 
 namespace {
-bool SpeaksHttp(const std::string& url) {
-  std::string scheme = url.substr(0, url.find(':'));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  return (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0;
-}
-
 // The address without its query, which may carry a position or a key that has no place in a log.
 std::string ForLog(const std::string& url) { return url.substr(0, std::min(url.find('?'), size_t{200})); }
 
@@ -47,7 +42,7 @@ WebRequestPtr WebRequest::GetPicture(const std::string& url, const WebSettings& 
 }
 
 WebRequestPtr WebRequest::Start(WebRequestPtr request, const std::string* postBody) {
-  if (!SpeaksHttp(request->url_)) {
+  if (!IsWebAddress(request->url_)) {
     request->Fail("only http and https addresses are allowed");
     return request;
   }
