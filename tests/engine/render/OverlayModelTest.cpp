@@ -55,7 +55,8 @@ TEST_F(OverlayModelTest, ModelFacesTheViewerInsideItsRectAndIsCutByItsClip) {
     Overlay& o = Overlay::Main();
     o.Clear();
     Quad(o, 100, 100, 160, 160, {1, 1, 1, 1});  // under the unclipped model
-    Quad(o, 100, 150, 160, 156, {1, 1, 0, 1});  // over it
+    o.batches.push_back({nullptr, false, {}, static_cast<uint32_t>(o.indices.size()), 0});
+    Quad(o, 100, 140, 160, 146, {1, 1, 0, 1});  // over it
     OverlayModel clipped;
     clipped.model = model;
     clipped.rect = {20, 20, 60, 60};
@@ -76,7 +77,7 @@ TEST_F(OverlayModelTest, ModelFacesTheViewerInsideItsRectAndIsCutByItsClip) {
     EXPECT_TRUE(PixelIs(frame, 130, 130, 0, 255, 0, 8));
     EXPECT_TRUE(PixelIs(frame, 115, 130, 255, 0, 0, 8));
     EXPECT_TRUE(PixelIs(frame, 103, 130, 255, 255, 255)) << "the batch drawn before the model";
-    EXPECT_TRUE(PixelIs(frame, 130, 153, 255, 255, 0)) << "the batch drawn after the model";
+    EXPECT_TRUE(PixelIs(frame, 130, 143, 255, 255, 0)) << "the batch drawn after the model";
     EXPECT_TRUE(PixelIs(frame, 165, 130, 0, 0, 255));
     Destroy(model->transform->parent()->gameObject);
   }
