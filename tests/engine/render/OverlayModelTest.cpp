@@ -4,6 +4,10 @@
 #include "GpuFixture.h"
 #include "engine/render/CurvedWorld.h"
 #include "engine/render/Overlay.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 const Color kBackground{0, 0, 1, 1};
@@ -95,4 +99,30 @@ TEST_F(OverlayModelTest, NothingIsDrawnForAModelWithoutActiveRenderers) {
   Image frame = Draw();
   EXPECT_TRUE(PixelIs(frame, 50, 50, 0, 0, 255));
   EXPECT_EQ(window->renderer().drawCalls(), 0);
+}
+
+TEST_F(OverlayModelTest, ThumbnailInAListIsCutByTheListsMask) {
+  Open(480, 800);
+  PixelCamera(480, 800, kBackground);
+  UiSystem::Get();
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<RectTransform>();
+  canvas->AddComponent<Canvas>();
+  auto element = [](const char* name, Transform* parent, Vector2 at, Vector2 size) {
+    GameObject* g = GameObject::Create(name, parent);
+    auto* rect = g->AddComponent<RectTransform>();
+    rect->Place({0.5f, 0.5f}, at, size);
+    return g;
+  };
+  // The list spans x 190..290, y 350..450 (white); the row hangs out of its top edge.
+  GameObject* list = element("List", canvas->transform, {0, 0}, {100, 100});
+  list->AddComponent<Mask>();
+  list->AddComponent<Picture>();
+  GameObject* row = element("Row", list->transform, {0, 40}, {60, 60});
+  row->AddComponent<ModelView>()->model = Thumbnail(0);
+  Image frame = Draw();
+  EXPECT_TRUE(PixelIs(frame, 240, 440, 0, 255, 0, 8)) << "the nose";
+  EXPECT_TRUE(PixelIs(frame, 226, 440, 255, 0, 0, 8)) << "the cube";
+  EXPECT_TRUE(PixelIs(frame, 214, 440, 255, 255, 255)) << "the list under the row";
+  EXPECT_TRUE(PixelIs(frame, 226, 455, 0, 0, 255)) << "cut by the list's mask";
 }
