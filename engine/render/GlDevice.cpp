@@ -161,9 +161,7 @@ bool GlDevice::Init(std::string& error) {
     glVertexAttribDivisor(a, 1);
   }
   glBindVertexArray(0);
-  auto particleAt = [&](const char* name) {
-    return glGetUniformLocation(particleProgram_, name);
-  };
+  auto particleAt = [&](const char* name) { return glGetUniformLocation(particleProgram_, name); };
   particleView_ = particleAt("uView");
   particleProjection_ = particleAt("uProjection");
   particleCamera_ = particleAt("uCameraPosition");
@@ -495,11 +493,6 @@ void GlDevice::DrawSky(const RenderView& view, const Camera& camera, const Mater
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   ++drawCalls_;
-}
-
-void GlDevice::DrawOverlay(const Overlay& overlay) {
-  UploadOverlay(overlay);
-  DrawOverlayBatches(overlay, 0, overlay.batches.size());
 }
 
 void GlDevice::UploadOverlay(const Overlay& overlay) {

@@ -54,9 +54,7 @@ class GlDevice : public GpuReadback {
   void DrawBatches(const RenderView& view, const DrawList& list,
                    const std::vector<DrawBatch>& batches, const Lighting& lighting);
   void DrawSky(const RenderView& view, const Camera& camera, const Material& sky, Color horizon);
-  // Every batch of the overlay; or, after UploadOverlay, the batches [from, to) in pieces with
-  // insets drawn between them.
-  void DrawOverlay(const Overlay& overlay);
+  // The overlay is uploaded once and drawn in pieces, batches [from, to), with insets between.
   void UploadOverlay(const Overlay& overlay);
   void DrawOverlayBatches(const Overlay& overlay, size_t from, size_t to);
   // Narrows drawing on the frame to rect, cut to clip, with a fresh depth buffer there, for a

@@ -6,12 +6,11 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/MeshRenderer.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorld.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
 
 Renderer::Renderer(World& world) : world_(world) {}

@@ -3,21 +3,22 @@
 // unpaced, and the CPU side alone. Run on two cores: taskset -c 0,1 bench_engine_render
 
 #include <SDL2/SDL.h>
-#include <cstdlib>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "bench/AllocationCounter.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderDemo.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/RenderDemo.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 

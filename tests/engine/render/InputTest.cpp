@@ -97,9 +97,9 @@ TEST(SdlInput, OnlyOnePointerAndOnlyTheGamesKeys) {
     SDL_Keycode sdl;
     KeyCode key;
   };
-  const KeyCase keys[] = {{SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_d, KeyCode::D},
-                          {SDLK_SPACE, KeyCode::Space},    {SDLK_ESCAPE, KeyCode::Escape},
-                          {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Return},
+  const KeyCase keys[] = {{SDLK_LEFT, KeyCode::LeftArrow},  {SDLK_d, KeyCode::D},
+                          {SDLK_SPACE, KeyCode::Space},     {SDLK_ESCAPE, KeyCode::Escape},
+                          {SDLK_AC_BACK, KeyCode::Escape},  {SDLK_RETURN, KeyCode::Return},
                           {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace}};
   for (const KeyCase& k : keys) {
     auto down = input.Translate(Key(SDL_KEYDOWN, k.sdl));

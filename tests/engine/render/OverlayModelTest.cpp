@@ -25,8 +25,8 @@ GameObject* Box(const char* name, Transform* parent, Vector3 position, float siz
 
 void Quad(Overlay& o, float x0, float y0, float x1, float y1, Color c) {
   o.Batch(nullptr, false, {});
-  OverlayVertex v[4] = {{{x0, y0}, {0, 0}, c}, {{x1, y0}, {1, 0}, c},
-                        {{x1, y1}, {1, 1}, c}, {{x0, y1}, {0, 1}, c}};
+  OverlayVertex v[4] = {
+      {{x0, y0}, {0, 0}, c}, {{x1, y0}, {1, 0}, c}, {{x1, y1}, {1, 1}, c}, {{x0, y1}, {0, 1}, c}};
   o.Quad(v);
 }
 }  // namespace
