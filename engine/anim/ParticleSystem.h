@@ -2,7 +2,7 @@
 // A billboard emitter: particles born by rate and bursts over a duration, moving with a start
 // speed inside a cone around the object's up axis, with colour and size changing over life.
 // The update is a flat array pass with no allocation once the pool is reserved. The renderer
-// reads particles() and draws each as a camera-facing square.
+// reads particles() and draws each as a camera-facing soft round sprite, size units across.
 
 #include <cstdint>
 #include <vector>

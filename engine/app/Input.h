@@ -39,6 +39,10 @@ struct Input {
   static const std::vector<InputEvent>& eventsThisFrame() { return applied_; }
   // Everything typed this frame, UTF-8, in order (input fields read it).
   static const std::string& textThisFrame() { return text_; }
+  // Whether something is waiting for typed text (a focused input field): the window asks the
+  // platform for text input, and its on-screen keyboard, only then.
+  static bool textInputWanted() { return textInputWanted_; }
+  static void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
 
  private:
   static inline Vector2 pointer_{};
@@ -46,6 +50,7 @@ struct Input {
   static inline bool keyHeld_[16] = {}, keyDown_[16] = {}, keyUp_[16] = {};
   static inline std::vector<InputEvent> queued_, applied_;
   static inline std::string text_;
+  static inline bool textInputWanted_ = false;
 };
 
 // Applies the queued input at the start of each frame; the main loop adds it to the world.

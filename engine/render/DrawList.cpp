@@ -83,44 +83,60 @@ Vector3 ProjectPoint(const Matrix4x4& m, Vector3 p, float* wOut) {
   return w != 0 ? Vector3{x / w, y / w, z / w} : Vector3{x, y, z};
 }
 
+void RenderView::SetView(Vector3 at, Quaternion q) {
+  Vector3 r = q * Vector3::right(), u = q * Vector3::up(), f = q * Vector3::forward();
+  position = at;
+  // The camera looks along its forward (+z); clip space looks along -z, so forward is negated.
+  // With right and up kept, +x stays to the right on screen.
+  Vector3 rows[3] = {r, u, -f};
+  for (int i = 0; i < 3; ++i) {
+    view.At(i, 0) = rows[i].x;
+    view.At(i, 1) = rows[i].y;
+    view.At(i, 2) = rows[i].z;
+    view.At(i, 3) = -Vector3::Dot(rows[i], position);
+  }
+}
+
+void RenderView::SetPerspective(float fieldOfView, float aspect, float n, float fa) {
+  float focal = 1.0f / std::tan(0.5f * Mathf::Clamp(fieldOfView, 1.0f, 179.0f) * Mathf::Deg2Rad);
+  Matrix4x4& p = projection;
+  p.At(0, 0) = focal / aspect;
+  p.At(1, 1) = focal;
+  p.At(2, 2) = (fa + n) / (n - fa);
+  p.At(2, 3) = 2 * fa * n / (n - fa);
+  p.At(3, 2) = -1;
+  p.At(3, 3) = 0;
+}
+
 RenderView RenderView::Of(const Camera& camera, int width, int height, const CurvedWorld* curve) {
   RenderView v;
   const Transform& t = *camera.transform;
-  Quaternion q = t.rotation();
-  Vector3 r = q * Vector3::right(), u = q * Vector3::up(), f = q * Vector3::forward();
-  v.position = t.position();
-  // The camera looks along its forward (+z); clip space looks along -z, so forward is negated.
-  // With right and up kept, +x stays to the right on screen.
-  Matrix4x4& m = v.view;
-  Vector3 rows[3] = {r, u, -f};
-  for (int i = 0; i < 3; ++i) {
-    m.At(i, 0) = rows[i].x;
-    m.At(i, 1) = rows[i].y;
-    m.At(i, 2) = rows[i].z;
-    m.At(i, 3) = -Vector3::Dot(rows[i], v.position);
-  }
+  v.SetView(t.position(), t.rotation());
   float aspect = height > 0 ? static_cast<float>(width) / height : 1.0f;
   float n = std::max(camera.nearClipPlane, 1e-4f), fa = std::max(camera.farClipPlane, n + 1e-3f);
-  Matrix4x4& p = v.projection;
   if (camera.orthographic) {
+    Matrix4x4& p = v.projection;
     float top = camera.orthographicSize, right = top * aspect;
     p.At(0, 0) = 1 / right;
     p.At(1, 1) = 1 / top;
     p.At(2, 2) = -2 / (fa - n);
     p.At(2, 3) = -(fa + n) / (fa - n);
   } else {
-    float focal =
-        1.0f / std::tan(0.5f * Mathf::Clamp(camera.fieldOfView, 1.0f, 179.0f) * Mathf::Deg2Rad);
-    p.At(0, 0) = focal / aspect;
-    p.At(1, 1) = focal;
-    p.At(2, 2) = (fa + n) / (n - fa);
-    p.At(2, 3) = 2 * fa * n / (n - fa);
-    p.At(3, 2) = -1;
-    p.At(3, 3) = 0;
+    v.SetPerspective(camera.fieldOfView, aspect, n, fa);
   }
-  v.viewProjection = p * m;
+  v.viewProjection = v.projection * v.view;
   v.cullingMask = camera.cullingMask;
   v.curved = curve != nullptr;
+  return v;
+}
+
+RenderView RenderView::Looking(Vector3 position, Quaternion rotation, float fieldOfView,
+                               float aspect, float nearPlane, float farPlane) {
+  RenderView v;
+  v.SetView(position, rotation);
+  v.SetPerspective(fieldOfView, aspect > 0 ? aspect : 1.0f, std::max(nearPlane, 1e-4f),
+                   std::max(farPlane, nearPlane + 1e-3f));
+  v.viewProjection = v.projection * v.view;
   return v;
 }
 

@@ -39,6 +39,13 @@ struct RenderView {
   bool curved = false;
   // The camera's matrices for a target of width x height pixels. +x is right on screen.
   static RenderView Of(const Camera& camera, int width, int height, const CurvedWorld* curve);
+  // A perspective view from position, looking along rotation's forward (+z).
+  static RenderView Looking(Vector3 position, Quaternion rotation, float fieldOfView, float aspect,
+                            float nearPlane, float farPlane);
+
+ private:
+  void SetView(Vector3 position, Quaternion rotation);
+  void SetPerspective(float fieldOfView, float aspect, float nearPlane, float farPlane);
 };
 
 struct DrawBatch {

@@ -125,7 +125,9 @@ bool GlDevice::Init(std::string& error) {
   }
   overlayProgram_ =
       GlShaders::Build(es_, "", GlShaders::OverlayVertex(), GlShaders::OverlayFragment(), error);
-  if (!overlayProgram_ || !WorldProgram(kDrawLit)) {
+  particleProgram_ =
+      GlShaders::Build(es_, "", GlShaders::ParticleVertex(), GlShaders::ParticleFragment(), error);
+  if (!overlayProgram_ || !particleProgram_ || !WorldProgram(kDrawLit)) {
     if (error.empty()) error = "the world program does not build";
     return false;
   }
@@ -147,7 +149,25 @@ bool GlDevice::Init(std::string& error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleBuffer_);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  const GLsizei particleStride = kParticleFloats * sizeof(float);
+  for (GLuint a = 0; a < 2; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, particleStride,
+                          reinterpret_cast<void*>(a * 4 * sizeof(float)));
+    glVertexAttribDivisor(a, 1);
+  }
   glBindVertexArray(0);
+  auto particleAt = [&](const char* name) { return glGetUniformLocation(particleProgram_, name); };
+  particleView_ = particleAt("uView");
+  particleProjection_ = particleAt("uProjection");
+  particleCamera_ = particleAt("uCameraPosition");
+  particleCurve_ = particleAt("uCurve");
+  particleFog_ = particleAt("uFog");
+  particleFogColor_ = particleAt("uFogColor");
   whiteTexture_ = MakeTexture(Image::Filled(1, 1, 255, 255, 255), false, false);
   cloudTexture_ = MakeTexture(CloudPanorama(), true, true);
   // World textures tile; overlay pictures (atlases, glyphs) must not bleed in from the far edge.
@@ -177,12 +197,12 @@ GlDevice::~GlDevice() {
   FreeTarget(frame_);
   for (Program& p : world_)
     if (p.id) glDeleteProgram(p.id);
-  for (unsigned p : {skyProgram_[0], skyProgram_[1], overlayProgram_})
+  for (unsigned p : {skyProgram_[0], skyProgram_[1], overlayProgram_, particleProgram_})
     if (p) glDeleteProgram(p);
-  unsigned buffers[] = {instanceBuffer_, overlayVbo_, overlayIbo_};
-  glDeleteBuffers(3, buffers);
-  unsigned vaos[] = {emptyVao_, overlayVao_};
-  glDeleteVertexArrays(2, vaos);
+  unsigned buffers[] = {instanceBuffer_, overlayVbo_, overlayIbo_, particleBuffer_};
+  glDeleteBuffers(4, buffers);
+  unsigned vaos[] = {emptyVao_, overlayVao_, particleVao_};
+  glDeleteVertexArrays(3, vaos);
   unsigned textures[] = {whiteTexture_, cloudTexture_};
   glDeleteTextures(2, textures);
   unsigned samplers[] = {clampLinear_, clampNearest_};
@@ -475,15 +495,8 @@ void GlDevice::DrawSky(const RenderView& view, const Camera& camera, const Mater
   ++drawCalls_;
 }
 
-void GlDevice::DrawOverlay(const Overlay& overlay) {
-  if (overlay.batches.empty() || overlay.vertices.empty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
-  glViewport(0, 0, frame_.width, frame_.height);
-  glUseProgram(overlayProgram_);
-  glUniform2f(glGetUniformLocation(overlayProgram_, "uScreen"), static_cast<float>(frame_.width),
-              static_cast<float>(frame_.height));
-  glUniform1i(glGetUniformLocation(overlayProgram_, "uTexture"), 0);
-  glBindVertexArray(overlayVao_);
+void GlDevice::UploadOverlay(const Overlay& overlay) {
+  if (overlay.vertices.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
   glBufferData(GL_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(overlay.vertices.size() * sizeof(OverlayVertex)),
@@ -492,6 +505,18 @@ void GlDevice::DrawOverlay(const Overlay& overlay) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(overlay.indices.size() * sizeof(uint32_t)),
                overlay.indices.data(), GL_STREAM_DRAW);
+}
+
+void GlDevice::DrawOverlayBatches(const Overlay& overlay, size_t from, size_t to) {
+  to = std::min(to, overlay.batches.size());
+  if (from >= to || overlay.vertices.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+  glViewport(0, 0, frame_.width, frame_.height);
+  glUseProgram(overlayProgram_);
+  glUniform2f(glGetUniformLocation(overlayProgram_, "uScreen"), static_cast<float>(frame_.width),
+              static_cast<float>(frame_.height));
+  glUniform1i(glGetUniformLocation(overlayProgram_, "uTexture"), 0);
+  glBindVertexArray(overlayVao_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -499,7 +524,8 @@ void GlDevice::DrawOverlay(const Overlay& overlay) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glActiveTexture(GL_TEXTURE0);
   const size_t indexCount = overlay.indices.size();
-  for (const OverlayBatch& b : overlay.batches) {
+  for (size_t i = from; i < to; ++i) {
+    const OverlayBatch& b = overlay.batches[i];
     if (b.indexCount == 0 || b.firstIndex + static_cast<size_t>(b.indexCount) > indexCount)
       continue;
     if (b.clipped) {
@@ -522,6 +548,68 @@ void GlDevice::DrawOverlay(const Overlay& overlay) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+}
+
+bool GlDevice::BeginInset(const OverlayRect& rect, bool clipped, const OverlayRect& clip) {
+  // Whole pixels: the viewport keeps the rectangle's size, the scissor also takes the clip.
+  int x = static_cast<int>(std::lround(rect.x)), y = static_cast<int>(std::lround(rect.y));
+  int w = static_cast<int>(std::lround(rect.width)), h = static_cast<int>(std::lround(rect.height));
+  if (w <= 0 || h <= 0) return false;
+  int x0 = x, y0 = y, x1 = x + w, y1 = y + h;
+  if (clipped) {
+    x0 = std::max(x0, static_cast<int>(std::floor(clip.x)));
+    y0 = std::max(y0, static_cast<int>(std::floor(clip.y)));
+    x1 = std::min(x1, static_cast<int>(std::ceil(clip.x + clip.width)));
+    y1 = std::min(y1, static_cast<int>(std::ceil(clip.y + clip.height)));
+  }
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, frame_.width);
+  y1 = std::min(y1, frame_.height);
+  if (x1 <= x0 || y1 <= y0) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+  glViewport(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x0, y0, x1 - x0, y1 - y0);
+  glDepthMask(GL_TRUE);
+  glClearDepthf(1);
+  glClear(GL_DEPTH_BUFFER_BIT);  // inside the scissor only
+  return true;
+}
+
+void GlDevice::EndInset() {
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, frame_.width, frame_.height);
+}
+
+void GlDevice::DrawParticles(const RenderView& view, const std::vector<float>& particles,
+                             const Lighting& lighting) {
+  if (particles.empty()) return;
+  glUseProgram(particleProgram_);
+  glUniformMatrix4fv(particleView_, 1, GL_FALSE, view.view.m);
+  glUniformMatrix4fv(particleProjection_, 1, GL_FALSE, view.projection.m);
+  glUniform3f(particleCamera_, view.position.x, view.position.y, view.position.z);
+  const CurvedWorld* c = lighting.curve;
+  glUniform4f(particleCurve_, c ? c->bendX : 0, c ? c->bendY : 0, c ? c->biasX : 0,
+              c ? c->biasY : 0);
+  glUniform3f(particleFog_, lighting.fogStart, lighting.fogEnd, lighting.fog ? 1.0f : 0.0f);
+  glUniform3f(particleFogColor_, lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particles.size() * sizeof(float)),
+               particles.data(), GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glBindVertexArray(particleVao_);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4,
+                        static_cast<GLsizei>(particles.size() / kParticleFloats));
+  ++drawCalls_;
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void GlDevice::ShowFrame(int windowWidth, int windowHeight) {

@@ -12,13 +12,14 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GpuRelease.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/RenderTexture.h"
 
 class Camera;
 class CurvedWorld;
 class Material;
 class Mesh;
-class Overlay;
+
 class RenderTexture;
 class Texture;
 
@@ -53,7 +54,18 @@ class GlDevice : public GpuReadback {
   void DrawBatches(const RenderView& view, const DrawList& list,
                    const std::vector<DrawBatch>& batches, const Lighting& lighting);
   void DrawSky(const RenderView& view, const Camera& camera, const Material& sky, Color horizon);
-  void DrawOverlay(const Overlay& overlay);
+  // The overlay is uploaded once and drawn in pieces, batches [from, to), with insets between.
+  void UploadOverlay(const Overlay& overlay);
+  void DrawOverlayBatches(const Overlay& overlay, size_t from, size_t to);
+  // Narrows drawing on the frame to rect, cut to clip, with a fresh depth buffer there, for a
+  // view drawn inside the overlay (a model in a list). False when nothing of it is visible.
+  bool BeginInset(const OverlayRect& rect, bool clipped, const OverlayRect& clip);
+  void EndInset();
+  // Particles as camera-facing sprites in one draw call: kParticleFloats floats per particle
+  // (world position, size, colour), blended over what is drawn, without writing depth.
+  static constexpr int kParticleFloats = 8;
+  void DrawParticles(const RenderView& view, const std::vector<float>& particles,
+                     const Lighting& lighting);
 
   // Copies the frame to the window's framebuffer (drawable size).
   void ShowFrame(int windowWidth, int windowHeight);
@@ -105,7 +117,10 @@ class GlDevice : public GpuReadback {
   std::vector<GpuTarget> targets_;
   std::array<Program, 16> world_{};
   std::array<bool, 16> worldFailed_{};
-  unsigned skyProgram_[2] = {0, 0}, overlayProgram_ = 0;
+  unsigned skyProgram_[2] = {0, 0}, overlayProgram_ = 0, particleProgram_ = 0;
+  unsigned particleVao_ = 0, particleBuffer_ = 0;
+  int particleView_ = -1, particleProjection_ = -1, particleCamera_ = -1, particleCurve_ = -1,
+      particleFog_ = -1, particleFogColor_ = -1;
   unsigned instanceBuffer_ = 0, emptyVao_ = 0, overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
   unsigned whiteTexture_ = 0, cloudTexture_ = 0;
   unsigned clampLinear_ = 0, clampNearest_ = 0;  // samplers for the overlay

@@ -133,6 +133,48 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
+// Particles: one instance per particle (centre and size, colour), a square turned to face the
+// camera in view space; the centre is bent like the world and the square fogged by its depth.
+const char* kParticleVertex = R"(
+layout(location = 0) in vec4 aCenter;  // world position, size
+layout(location = 1) in vec4 aColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec3 uCameraPosition;
+uniform vec4 uCurve;  // bend x, bend y, bias x, bias y
+uniform vec3 uFog;    // start, end, on
+out vec4 vColor;
+out vec2 vCorner;
+out float vFog;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 || gl_VertexID == 3 ? 1.0 : -1.0,
+                     gl_VertexID >= 2 ? 1.0 : -1.0);
+  vec3 world = aCenter.xyz;
+  vec2 past = max(vec2(world.z - uCameraPosition.z) - uCurve.zw, vec2(0.0));
+  world.xy += uCurve.xy * past * past * 0.001;
+  vec4 view = uView * vec4(world, 1.0);
+  view.xy += corner * (aCenter.w * 0.5);
+  gl_Position = uProjection * view;
+  vColor = aColor;
+  vCorner = corner;
+  vFog = uFog.z > 0.5 ? clamp((uFog.y + view.z) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0) : 1.0;
+}
+)";
+
+// A soft round sprite: opaque in the middle, fading out towards the edge of the square.
+const char* kParticleFragment = R"(
+in vec4 vColor;
+in vec2 vCorner;
+in float vFog;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+  float a = vColor.a * clamp((1.0 - dot(vCorner, vCorner)) * 2.5, 0.0, 1.0);
+  if (a < 0.004) discard;
+  fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), a);
+}
+)";
+
 unsigned Compile(GLenum kind, const std::string& source, std::string& error) {
   GLuint s = glCreateShader(kind);
   const char* text = source.c_str();
@@ -168,6 +210,13 @@ const char* GlShaders::OverlayVertex() {
 }
 const char* GlShaders::OverlayFragment() {
   return kOverlayFragment;
+}
+
+const char* GlShaders::ParticleVertex() {
+  return kParticleVertex;
+}
+const char* GlShaders::ParticleFragment() {
+  return kParticleFragment;
 }
 
 unsigned GlShaders::Build(bool es, const std::string& defines, const char* vertex,

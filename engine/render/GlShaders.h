@@ -11,6 +11,8 @@ struct GlShaders {
   static const char* SkyFragment();
   static const char* OverlayVertex();
   static const char* OverlayFragment();
+  static const char* ParticleVertex();
+  static const char* ParticleFragment();
 
   // Compiles and links; 0 with the driver's message in error on failure.
   static unsigned Build(bool es, const std::string& defines, const char* vertex,

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the world each frame: the active cameras in order of depth (each into its target or the
-// screen), then the 2D overlay. Without a GPU device (headless) it draws nothing.
+// screen) with the live particles over their scene, then the 2D overlay with the models it
+// shows in its rectangles. Without a GPU device (headless) it draws nothing.
 
 #include <memory>
 
@@ -8,6 +9,8 @@
 #include "engine/render/DrawList.h"
 
 class GlDevice;
+struct Lighting;
+struct OverlayModel;
 
 class Renderer : public WorldSystem {
  public:
@@ -27,9 +30,15 @@ class Renderer : public WorldSystem {
   int drawCalls() const { return drawCalls_; }
 
  private:
+  void CollectParticles(int cullingMask);
+  void DrawOverlay(const Lighting& lighting);
+  void DrawModel(const OverlayModel& model, const Lighting& lighting);
+
   World& world_;
   std::unique_ptr<GlDevice> device_;
   SceneContents scene_;
   DrawList list_;
+  std::vector<float> particles_;
+  std::vector<MeshRenderer*> modelRenderers_;
   int drawCalls_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/SdlInput.h"
 
+#include <SDL2/SDL_keyboard.h>
+
 void SdlInput::SetSizes(Vector2 window, Vector2 drawable) {
   window_ = window;
   drawable_ = drawable;
@@ -38,6 +40,8 @@ KeyCode SdlInput::KeyFor(SDL_Keycode key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return KeyCode::Return;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
     default:
       return KeyCode::None;
   }
@@ -81,8 +85,20 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& e) {
       if (key == KeyCode::None) break;
       return InputEvent{e.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp, {}, key};
     }
+    case SDL_TEXTINPUT:
+      // Already UTF-8 and composed by the input method; an empty commit carries nothing.
+      if (e.text.text[0] == '\0') break;
+      return InputEvent{K::Text, {}, KeyCode::None, e.text.text};
     default:
       break;
   }
   return std::nullopt;
+}
+
+void SdlInput::FollowTextInput(bool wanted) {
+  if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
+  if (wanted)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL's mouse, touch and keyboard events into the game's input events: the pointer in
 // drawable pixels with y upwards, the first finger acting as the pointer, and the keys the
-// game reads (arrows, WASD, space, Escape or the phone's back key, Enter).
+// game reads (arrows, WASD, space, Escape or the phone's back key, Enter, Backspace), and typed
+// text (UTF-8) while the game wants text.
 
 #include <SDL2/SDL_events.h>
 
@@ -16,6 +17,9 @@ class SdlInput {
   // The event the game sees, if any.
   std::optional<InputEvent> Translate(const SDL_Event& event);
   static KeyCode KeyFor(SDL_Keycode key);
+  // Starts or stops the platform's text input (and on-screen keyboard) to match what the game
+  // wants; SDL starts it by itself on some desktops.
+  static void FollowTextInput(bool wanted);
 
  private:
   Vector2 FromWindow(float x, float y) const;

@@ -101,6 +101,7 @@ void SdlWindow::RefreshSize() {
 }
 
 bool SdlWindow::PumpEvents() {
+  SdlInput::FollowTextInput(Input::textInputWanted());
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e)) {

@@ -22,12 +22,14 @@ void InputField::Focus() {
   if (!interactable) return;
   if (InputField* other = Focused(); other && other != this) other->Unfocus();
   focused = this;
+  Input::SetTextInputWanted(true);
   caretTime_ = 0;
 }
 
 void InputField::Unfocus() {
   if (Focused() != this) return;
   focused = nullptr;
+  Input::SetTextInputWanted(false);
   Show();
   onEndEdit.Invoke(text);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/CurvedWorld.h"
 #include "engine/render/Light.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/PngFile.h"
 
 // Mesa's drivers keep a few allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -56,6 +57,15 @@ Image GpuTest::Draw() {
   window->Present();
   Image frame;
   EXPECT_TRUE(window->ReadFrame(frame));
+  // For looking at what a test drew: ZORVANE_TEST_FRAMES=dir keeps every frame as a PNG.
+  if (const char* dir = std::getenv("ZORVANE_TEST_FRAMES")) {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    static int frameNumber = 0;
+    std::string error;
+    PngFile::Write(std::string(dir) + "/" + info->test_suite_name() + "." + info->name() + "." +
+                       std::to_string(frameNumber++) + ".png",
+                   frame, error);
+  }
   return frame;
 }
 

@@ -42,6 +42,13 @@ SDL_Event Key(Uint32 type, SDL_Keycode key, int repeat = 0) {
   return e;
 }
 
+SDL_Event Typed(const char* utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+  return e;
+}
+
 bool Same(const InputEvent& a, const InputEvent& b) {
   return a.kind == b.kind && a.key == b.key && std::abs(a.position.x - b.position.x) < 0.01f &&
          std::abs(a.position.y - b.position.y) < 0.01f;
@@ -90,10 +97,10 @@ TEST(SdlInput, OnlyOnePointerAndOnlyTheGamesKeys) {
     SDL_Keycode sdl;
     KeyCode key;
   };
-  const KeyCase keys[] = {{SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_d, KeyCode::D},
-                          {SDLK_SPACE, KeyCode::Space},    {SDLK_ESCAPE, KeyCode::Escape},
-                          {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Return},
-                          {SDLK_KP_ENTER, KeyCode::Return}};
+  const KeyCase keys[] = {{SDLK_LEFT, KeyCode::LeftArrow},  {SDLK_d, KeyCode::D},
+                          {SDLK_SPACE, KeyCode::Space},     {SDLK_ESCAPE, KeyCode::Escape},
+                          {SDLK_AC_BACK, KeyCode::Escape},  {SDLK_RETURN, KeyCode::Return},
+                          {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace}};
   for (const KeyCase& k : keys) {
     auto down = input.Translate(Key(SDL_KEYDOWN, k.sdl));
     ASSERT_TRUE(down);
@@ -106,6 +113,28 @@ TEST(SdlInput, OnlyOnePointerAndOnlyTheGamesKeys) {
   ASSERT_TRUE(released);
   EXPECT_EQ(released->kind, K::KeyUp);
   EXPECT_EQ(released->key, KeyCode::W);
+}
+
+TEST(SdlInput, TypedTextArrivesAsUtf8InOrder) {
+  SdlInput input;
+  Input::Reset();
+  const char* typed[] = {"a", "\xD0\x96", "\xE6\x97\xA5\xE6\x9C\xAC", "\xD9\x85", "", "!"};
+  for (const char* t : typed) {
+    auto e = input.Translate(Typed(t));
+    if (!*t) {
+      EXPECT_FALSE(e) << "an empty commit";
+      continue;
+    }
+    ASSERT_TRUE(e) << t;
+    EXPECT_EQ(e->kind, K::Text);
+    EXPECT_EQ(e->text, t);
+    Input::Queue(*e);
+  }
+  Input::BeginFrame();
+  EXPECT_EQ(Input::textThisFrame(), "a\xD0\x96\xE6\x97\xA5\xE6\x9C\xAC\xD9\x85!");
+  Input::BeginFrame();
+  EXPECT_EQ(Input::textThisFrame(), "");
+  Input::Reset();
 }
 
 TEST(SdlInput, ScriptSwipeArrivesAsTheSameEventsAsAMouseDrag) {
