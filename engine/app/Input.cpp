@@ -48,6 +48,7 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
+  textInputWanted_ = false;
   queued_.clear();
   applied_.clear();
   text_.clear();
