@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "runner/CameraController.h"
 #include "state/Modules.h"
+#include "track/ShadowFixed.h"
 
 // ---- lifecycle ----
 
@@ -120,6 +121,8 @@ void HeroController::SetupShowMenu(int indexValue) {
   if (indexValue < 1) return;
   if (Rigidbody* body = Body()) Destroy(body);
   if (GameObject* c = myCollider.Get()) Destroy(c);
+  if (indexValue >= 2)
+    if (auto* shadow = GetComponent<ShadowFixed>()) Destroy(shadow);
 }
 
 void HeroController::ResetStatus() {

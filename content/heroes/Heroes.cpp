@@ -6,8 +6,10 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "runner/HeroController.h"
+#include "track/ShadowFixed.h"
 
 namespace {
 void GiveClips(HeroController& hero) {
@@ -76,6 +78,13 @@ void GiveClips(HeroController& hero) {
   hero.aniCallSkis = c.callSkis;
 }
 
+// The soft disc laid on the ground under the runner.
+const Template& ShadowTemplate() {
+  static const Template& recipe =
+      Templates::Register({"FakeShadow", [](GameObject& root) { BlobShadow::Create(root.transform, 1.4f); }});
+  return recipe;
+}
+
 GameObject* Point(const char* name, Transform* parent, Vector3 at) {
   GameObject* p = GameObject::Create(name, parent);
   p->transform->localPosition = at;
@@ -127,6 +136,11 @@ void BuildHero(GameObject& root, const HeroLook& look, const char* id, const cha
   hero->speedJumpPower = 8.5f;
   hero->speedMoveBack = 8;
   GiveClips(*hero);
+
+  auto* shadow = root.AddComponent<ShadowFixed>();
+  shadow->fakeShadow = &ShadowTemplate();
+  shadow->pointRaycast = hero->pointCheckRay;
+  shadow->colliderAllow = LayerMask::GetMask({"ZRV-Terrain"}).value;
 }
 }  // namespace
 

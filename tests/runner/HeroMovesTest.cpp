@@ -2,7 +2,9 @@
 
 #include "RunFixture.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "platform/ads/Ads.h"
+#include "track/ShadowFixed.h"
 
 namespace {
 using HeroMoves = RunFixture;
@@ -198,5 +200,25 @@ TEST_F(SwipesAndTheUi, AnAdvertOverTheGameTakesThePressInsteadOfTheRunner) {
   Swipe("left");
   Frames(10);
   EXPECT_EQ(hero().numberLaneNew, -1);
+}
+}  // namespace
+
+namespace {
+using RunnerShadow = RunFixture;
+
+TEST_F(RunnerShadow, StaysOnTheGroundUnderTheRunnerAndHidesWithoutGround) {
+  auto* shadow = Modules::mainCharacter->GetComponent<ShadowFixed>();
+  ASSERT_NE(shadow, nullptr);
+  ASSERT_TRUE(shadow->shadowShow);
+  hero().MoveUp(true);
+  Frames(15);
+  ASSERT_GT(at().y, 1.5f);
+  Vector3 laid = shadow->shadowShow->transform->position();
+  EXPECT_NEAR(laid.y, 0.1f, 0.02f);
+  EXPECT_NEAR(laid.x, at().x, 0.02f);
+  hero().GetComponent<Rigidbody>()->useGravity = false;
+  hero().transform->SetPosition({40, 3, 0});  // far beside the track
+  Frame();
+  EXPECT_FALSE(shadow->shadowShow->activeSelf());
 }
 }  // namespace
