@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CurvedWorld.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -71,6 +72,11 @@ void BuildMain() {
   ConfigureController(*cameraObject->AddComponent<TerrainController>(), *loadedContent);
   GameObject* effects = GameObject::Create("ContainEffectAvatar", cameraObject->transform);
   cameraObject->GetComponent<TerrainController>()->containEffectAvatar = effects;
+
+  // The far end of the track bends down out of sight, as on a small round world.
+  auto* curve = GameObject::Create("CurvedWorld", container->transform)->AddComponent<CurvedWorld>();
+  curve->bendY = -1.2f;
+  curve->biasY = 12;
 
   GameObject* light = GameObject::Create("DirectionalLight");
   light->transform->SetEulerAngles({50, -30, 0});

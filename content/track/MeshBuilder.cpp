@@ -1,5 +1,8 @@
 #include "content/track/MeshBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <memory>
 
 void MeshBuilder::Add(const Mesh& primitive, Vector3 position, Vector3 scale, Color color,
@@ -19,7 +22,21 @@ void MeshBuilder::Add(const Mesh& primitive, Vector3 position, Vector3 scale, Co
 
 void MeshBuilder::Box(Vector3 center, Vector3 size, Color color) {
   static const MeshPtr unit = Mesh::Box();
-  Add(*unit, center, size, color);
+  // The curved world bends vertices, so long boxes are cut into short pieces along z.
+  int pieces = std::max(1, static_cast<int>(std::ceil(size.z / kMaxPieceLength)));
+  float piece = size.z / static_cast<float>(pieces);
+  for (int i = 0; i < pieces; ++i) {
+    float z = center.z - size.z * 0.5f + piece * (static_cast<float>(i) + 0.5f);
+    Add(*unit, {center.x, center.y, z}, {size.x, size.y, piece}, color);
+  }
+}
+
+MeshPtr MeshBuilder::SlicedUnitBox(int slices) {
+  MeshBuilder b;
+  for (int i = 0; i < slices; ++i)
+    b.Add(*Mesh::Box(), {0, 0, -0.5f + (static_cast<float>(i) + 0.5f) / static_cast<float>(slices)},
+          {1, 1, 1.0f / static_cast<float>(slices)}, Color::white());
+  return b.Build("SlicedUnitBox");
 }
 
 MeshPtr MeshBuilder::Build(std::string name) {

@@ -11,7 +11,11 @@ class MeshBuilder {
   // Adds the primitive placed by position, rotation and scale, tinted with color.
   void Add(const Mesh& primitive, Vector3 position, Vector3 scale, Color color,
            Quaternion rotation = Quaternion::identity());
+  // A box; one longer than kMaxPieceLength along z is made of shorter pieces, so it bends.
   void Box(Vector3 center, Vector3 size, Color color);
+  // A unit box cut into slices along z, for boxes that are scaled by their transform.
+  static MeshPtr SlicedUnitBox(int slices);
+  static constexpr float kMaxPieceLength = 5;
   bool empty() const { return mesh_.vertices.empty(); }
   MeshPtr Build(std::string name);
 

@@ -54,7 +54,8 @@ void AddRenderer(GameObject& object, MeshPtr mesh, MaterialPtr material) {
 // A unit box scaled by its transform, the shape the box colliders will take.
 GameObject* ScaledBox(GameObject& parent, const char* name, Vector3 center, Vector3 size,
                       MaterialPtr material) {
-  static const MeshPtr unit = Mesh::Box();
+  // Sliced along z so that the curved world can bend the long ground and walls.
+  static const MeshPtr unit = MeshBuilder::SlicedUnitBox(12);
   GameObject* box = Child(parent, name);
   box->transform->localPosition = center;
   box->transform->localScale = size;
