@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiAnimatedProperties.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListLayout.h"
@@ -26,6 +27,7 @@ bool Inside(OverlayRect r, Vector2 p) { return p.x >= r.x && p.y >= r.y && p.x <
 UiSystem& UiSystem::Get() {
   World& world = World::Current();
   if (UiSystem* existing = world.GetSystem<UiSystem>()) return *existing;
+  RegisterUiAnimatedProperties();
   // State dumps list the texts on screen, so scripted runs can check what a page shows.
   StateSnapshot::AddSection("ui", [](nlohmann::json& section) {
     section["labels"] = nlohmann::json::array();
