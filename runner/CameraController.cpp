@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 
@@ -14,7 +15,10 @@ const MethodTable& CameraController::Methods() const {
   return table;
 }
 
-CameraController* CameraController::Main() { return live_; }
+CameraController* CameraController::Main() {
+  ::Camera* camera = ::Camera::main();
+  return camera ? camera->GetComponent<CameraController>() : nullptr;
+}
 
 void CameraController::Start() {
   allowFollow = true;
@@ -22,13 +26,11 @@ void CameraController::Start() {
 }
 
 void CameraController::OnEnable() {
-  live_ = this;
   CancelInvoke();
   Invoke("CheckDoneAnimation", 0.1f);
 }
 
 void CameraController::OnDisable() {
-  if (live_ == this) live_ = nullptr;
   CancelInvoke();
 }
 

@@ -42,9 +42,6 @@ class CameraController : public Component {
   void LateUpdate() override;
   const MethodTable& Methods() const override;
 
-  // The rig of the running game, if one is live.
+  // The rig on the current main camera, if there is one.
   static CameraController* Main();
-
- private:
-  static inline CameraController* live_ = nullptr;
 };

@@ -33,8 +33,9 @@ void MeshBuilder::Box(Vector3 center, Vector3 size, Color color) {
 
 MeshPtr MeshBuilder::SlicedUnitBox(int slices) {
   MeshBuilder b;
+  MeshPtr box = Mesh::Box();
   for (int i = 0; i < slices; ++i)
-    b.Add(*Mesh::Box(), {0, 0, -0.5f + (static_cast<float>(i) + 0.5f) / static_cast<float>(slices)},
+    b.Add(*box, {0, 0, -0.5f + (static_cast<float>(i) + 0.5f) / static_cast<float>(slices)},
           {1, 1, 1.0f / static_cast<float>(slices)}, Color::white());
   return b.Build("SlicedUnitBox");
 }
