@@ -3,9 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
-#include "engine/render/Camera.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
 
@@ -39,7 +39,6 @@ void AutoRunStart::BeginRun() {
   Modules::PlayAudioClipLoop(Modules::audioBackgrond, camera->gameObject);
   if (auto* rig = camera->GetComponent<CameraController>()) rig->CallStart();
   if (auto* animator = camera->GetComponent<Animator>()) {
-    animator->SetEnabled(true);
     animator->Play("CameraMenuIdle");
     animator->SetTrigger("TriPlay");
   }

@@ -90,9 +90,8 @@ void BuildMain() {
   AddLabel("TextCoinPlay", Modules::textCoinPlay, hud->transform, {0, 1}, TextAnchor::MiddleLeft);
   Modules::textCoinPlay->text = "0";
 
-  GameObject* hero = Instantiate(*Templates::Find(Heroes::firstHero), container->transform);
-  hero->transform->localPosition = {0, Modules::pointHeroTerrain + 0.3f, 0};
-  Modules::mainCharacter = hero;
+  // The run start puts the runner on its spot.
+  Modules::mainCharacter = Instantiate(*Templates::Find(Heroes::firstHero), container->transform);
   container->AddComponent<SwipeInput>();
 
   GameObject::Create("AutoRunStart")->AddComponent<AutoRunStart>();
