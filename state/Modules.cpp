@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "platform/ads/Ads.h"
+#include "state/RunSeams.h"
 #include "state/SwipeThresholds.h"
 
 namespace {
@@ -186,4 +187,8 @@ bool Modules::CheckReceivedFB() {
   for (const std::string& code : listHeroUnlock)
     if (code == codeHeroReward) return true;
   return false;
+}
+
+void Modules::UpdateIndexRunTerrain() {
+  if (RunSeams::updateIndexRunTerrain) RunSeams::updateIndexRunTerrain();
 }

@@ -269,6 +269,7 @@ class Modules : public Component {
   // Applies valueSensitivity to the main page's swipe thresholds.
   static void UpdateValueSensitivity();
   static bool CheckReceivedFB();
-  // Stores where the track stands so the next run resumes there (lives with the track).
+  // Stores where the track stands so the next run resumes there (the track does it, through
+  // RunSeams).
   static void UpdateIndexRunTerrain();
 };

@@ -72,6 +72,8 @@ class TerrainController : public Component {
 
   // The score as the in-run label shows it: rounded, left-filled with "0" to 7 characters.
   static std::string ScoreLabelText(float score);
+  // Stores where the track stands in the registry and the saved progress.
+  static void UpdateIndexRunTerrain();
   bool IsTutorial() const;
 
  private:

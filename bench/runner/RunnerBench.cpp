@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
-#include "state/Boot.h"
+#include "game/Boot.h"
 #include "state/Modules.h"
 
 namespace {

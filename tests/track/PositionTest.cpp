@@ -19,7 +19,7 @@ TEST_F(Position, ASavedTrackResumesOnTheSameSegments) {
   if (expectedPosition < 0) expectedPosition += 12;
 
   Modules::statusGame = StatusGame::over;
-  Modules::UpdateIndexRunTerrain();
+  TerrainController::UpdateIndexRunTerrain();
   EXPECT_EQ(Modules::indexTypeTerrain, 0);
   EXPECT_EQ(Modules::indexRunTerrain, expectedPosition);
   EXPECT_FLOAT_EQ(Modules::pointRunTerrain, firstZ);
@@ -49,7 +49,7 @@ TEST_F(Position, APositionThatCannotBeResumedIsNotStored) {
   track->ResetTerrain();
   Modules::indexRunTerrain = 77;
   Modules::listCodeTerrain = "kept";
-  Modules::UpdateIndexRunTerrain();
+  TerrainController::UpdateIndexRunTerrain();
   EXPECT_EQ(Modules::indexRunTerrain, 77);
   EXPECT_EQ(Modules::listCodeTerrain, "kept");
 }

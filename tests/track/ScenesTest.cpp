@@ -90,7 +90,7 @@ TEST_F(Scenes, GameOverInsideABonusSceneSavesZeros) {
   Modules::pointRunTerrain = 3;
   Modules::pointHeroTerrain = 1;
   Modules::listCodeTerrain = "A1;A2";
-  Modules::UpdateIndexRunTerrain();
+  TerrainController::UpdateIndexRunTerrain();
   EXPECT_EQ(Modules::indexTypeTerrain, 0);
   EXPECT_EQ(Modules::indexRunTerrain, 0);
   EXPECT_EQ(Modules::pointRunTerrain, 0);

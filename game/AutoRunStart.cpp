@@ -1,4 +1,4 @@
-#include "state/AutoRunStart.h"
+#include "game/AutoRunStart.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

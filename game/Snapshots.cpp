@@ -1,8 +1,8 @@
-#include "state/Snapshots.h"
+#include "game/Snapshots.h"
 
 #include "engine/app/Snapshot.h"
 #include "engine/render/Camera.h"
-#include "state/AutoRunStart.h"
+#include "game/AutoRunStart.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"

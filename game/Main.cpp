@@ -6,7 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiDemo.h"
-#include "state/Boot.h"
+#include "game/Boot.h"
 
 int main(int argc, char** argv) {
   AppHooks hooks;

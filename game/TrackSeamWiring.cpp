@@ -1,4 +1,4 @@
-#include "state/TrackSeamWiring.h"
+#include "game/TrackSeamWiring.h"
 
 #include <memory>
 
@@ -7,6 +7,8 @@
 #include "engine/io/WebRequest.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
+#include "state/RunSeams.h"
+#include "track/TerrainController.h"
 #include "track/TrackSeams.h"
 
 namespace {
@@ -54,5 +56,6 @@ void WireTrackSeams() {
     HeroController* runner = hero ? hero->GetComponent<HeroController>() : nullptr;
     return runner ? runner->GetGroundNear() : 0.0f;
   };
+  RunSeams::updateIndexRunTerrain = &TerrainController::UpdateIndexRunTerrain;
   PictureRequests::SetStarter([](const std::string& url) { return PictureDownloads::Get().Start(url); });
 }

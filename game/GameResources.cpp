@@ -1,4 +1,4 @@
-#include "state/GameResources.h"
+#include "game/GameResources.h"
 
 #include "content/sounds/GameSounds.h"
 #include "engine/core/GameObject.h"

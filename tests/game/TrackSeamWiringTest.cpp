@@ -8,7 +8,7 @@
 #include "../engine/io/TestServer.h"
 #include "engine/core/World.h"
 #include "engine/io/Png.h"
-#include "state/TrackSeamWiring.h"
+#include "game/TrackSeamWiring.h"
 #include "track/TrackSeams.h"
 
 namespace {

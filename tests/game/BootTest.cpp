@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "state/Boot.h"
+#include "game/Boot.h"
 
 namespace {
 nlohmann::json RunHeadless(double seconds) {

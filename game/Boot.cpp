@@ -1,4 +1,4 @@
-#include "state/Boot.h"
+#include "game/Boot.h"
 
 #include <memory>
 
@@ -6,8 +6,8 @@
 #include "content/track/TrackContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsSnapshot.h"
-#include "state/GameResources.h"
-#include "state/TrackSeamWiring.h"
+#include "game/GameResources.h"
+#include "game/TrackSeamWiring.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
 #include "runner/RunnerSnapshot.h"
@@ -16,8 +16,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "platform/ads/TestAdProvider.h"
-#include "state/GameScenes.h"
-#include "state/Snapshots.h"
+#include "game/GameScenes.h"
+#include "game/Snapshots.h"
 
 bool BootGame(World& world, const CommandLine& options, std::string& error) {
   return BootGameWith(GameTrackContent(), world, options, error);

@@ -1,4 +1,4 @@
-#include "state/TrackLoading.h"
+#include "game/TrackLoading.h"
 
 #include "engine/core/Scene.h"
 #include "state/Modules.h"

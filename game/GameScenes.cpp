@@ -1,4 +1,4 @@
-#include "state/GameScenes.h"
+#include "game/GameScenes.h"
 
 #include <memory>
 
@@ -16,9 +16,9 @@
 #include "content/camera/CameraRig.h"
 #include "content/heroes/Heroes.h"
 #include "runner/SwipeInput.h"
-#include "state/AutoRunStart.h"
+#include "game/AutoRunStart.h"
 #include "state/Modules.h"
-#include "state/TrackLoading.h"
+#include "game/TrackLoading.h"
 #include "track/CheckActiveMain.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
