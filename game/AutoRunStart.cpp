@@ -9,7 +9,9 @@
 #include "state/Modules.h"
 #include "track/TerrainController.h"
 
-void AutoRunStart::Start() { BeginRun(); }
+void AutoRunStart::Start() {
+  BeginRun();
+}
 
 void AutoRunStart::Update() {
   if (Modules::statusGame != StatusGame::over) {

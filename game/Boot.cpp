@@ -4,20 +4,20 @@
 
 #include "content/heroes/Heroes.h"
 #include "content/track/TrackContent.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/physics/PhysicsSnapshot.h"
-#include "game/GameResources.h"
-#include "game/TrackSeamWiring.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/ui/UiSystem.h"
-#include "runner/RunnerSnapshot.h"
 #include "engine/app/CommandLine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "platform/ads/TestAdProvider.h"
+#include "engine/physics/PhysicsSnapshot.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameResources.h"
 #include "game/GameScenes.h"
 #include "game/Snapshots.h"
+#include "game/TrackSeamWiring.h"
+#include "platform/ads/TestAdProvider.h"
+#include "runner/RunnerSnapshot.h"
 
 bool BootGame(World& world, const CommandLine& options, std::string& error) {
   return BootGameWith(GameTrackContent(), world, options, error);

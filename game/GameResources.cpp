@@ -13,19 +13,30 @@ void PublishSounds() {
     const char* name;
     AudioClipPtr* field;
   };
-  const Entry entries[] = {
-      {"audioBackgrond", &Modules::audioBackgrond},     {"audioRoadBonus", &Modules::audioRoadBonus},
-      {"audioButton", &Modules::audioButton},           {"audioTapPlay", &Modules::audioTapPlay},
-      {"audioOpenBox", &Modules::audioOpenBox},         {"audioSwipeMove", &Modules::audioSwipeMove},
-      {"audioSwipeUp", &Modules::audioSwipeUp},         {"audioSwipeDown", &Modules::audioSwipeDown},
-      {"audioUpSkis", &Modules::audioUpSkis},           {"audioCollider", &Modules::audioCollider},
-      {"audioColliderDie", &Modules::audioColliderDie}, {"audioSurprise", &Modules::audioSurprise},
-      {"audioShowMessage", &Modules::audioShowMessage}, {"audioRocket", &Modules::audioRocket},
-      {"audioCable", &Modules::audioCable},             {"audioTrapoline", &Modules::audioTrapoline},
-      {"audioBrokenGlass", &Modules::audioBrokenGlass}, {"audioParReborn", &Modules::audioParReborn},
-      {"audioParColSkis", &Modules::audioParColSkis},   {"audioBonusText", &Modules::audioBonusText},
-      {"audioEatBonusBox", &Modules::audioEatBonusBox}, {"audioPoStart", &Modules::audioPoStart},
-      {"audioPoNear", &Modules::audioPoNear},           {"audioPoFar", &Modules::audioPoFar}};
+  const Entry entries[] = {{"audioBackgrond", &Modules::audioBackgrond},
+                           {"audioRoadBonus", &Modules::audioRoadBonus},
+                           {"audioButton", &Modules::audioButton},
+                           {"audioTapPlay", &Modules::audioTapPlay},
+                           {"audioOpenBox", &Modules::audioOpenBox},
+                           {"audioSwipeMove", &Modules::audioSwipeMove},
+                           {"audioSwipeUp", &Modules::audioSwipeUp},
+                           {"audioSwipeDown", &Modules::audioSwipeDown},
+                           {"audioUpSkis", &Modules::audioUpSkis},
+                           {"audioCollider", &Modules::audioCollider},
+                           {"audioColliderDie", &Modules::audioColliderDie},
+                           {"audioSurprise", &Modules::audioSurprise},
+                           {"audioShowMessage", &Modules::audioShowMessage},
+                           {"audioRocket", &Modules::audioRocket},
+                           {"audioCable", &Modules::audioCable},
+                           {"audioTrapoline", &Modules::audioTrapoline},
+                           {"audioBrokenGlass", &Modules::audioBrokenGlass},
+                           {"audioParReborn", &Modules::audioParReborn},
+                           {"audioParColSkis", &Modules::audioParColSkis},
+                           {"audioBonusText", &Modules::audioBonusText},
+                           {"audioEatBonusBox", &Modules::audioEatBonusBox},
+                           {"audioPoStart", &Modules::audioPoStart},
+                           {"audioPoNear", &Modules::audioPoNear},
+                           {"audioPoFar", &Modules::audioPoFar}};
   for (const Entry& e : entries) *e.field = GameSounds::Get(e.name);
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "content/camera/CameraRig.h"
+#include "content/heroes/Heroes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -13,12 +15,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
-#include "content/camera/CameraRig.h"
-#include "content/heroes/Heroes.h"
-#include "runner/SwipeInput.h"
 #include "game/AutoRunStart.h"
-#include "state/Modules.h"
 #include "game/TrackLoading.h"
+#include "runner/SwipeInput.h"
+#include "state/Modules.h"
 #include "track/CheckActiveMain.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
@@ -35,7 +35,8 @@ void BuildLoading() {
 }
 
 // A counter in a top corner of the in-run display, over a dark plate so it reads on any theme.
-void AddLabel(const char* name, Ref<Label>& handle, Transform* parent, Vector2 anchor, TextAnchor align) {
+void AddLabel(const char* name, Ref<Label>& handle, Transform* parent, Vector2 anchor,
+              TextAnchor align) {
   GameObject* plate = GameObject::Create(name + std::string("Plate"), parent);
   auto* rect = plate->AddComponent<RectTransform>();
   rect->Place(anchor, {anchor.x < 0.5f ? 95.0f : -95.0f, -32}, {170, 44});
@@ -74,7 +75,8 @@ void BuildMain() {
   cameraObject->GetComponent<TerrainController>()->containEffectAvatar = effects;
 
   // The far end of the track bends down out of sight, as on a small round world.
-  auto* curve = GameObject::Create("CurvedWorld", container->transform)->AddComponent<CurvedWorld>();
+  auto* curve =
+      GameObject::Create("CurvedWorld", container->transform)->AddComponent<CurvedWorld>();
   curve->bendY = -1.2f;
   curve->biasY = 12;
 
@@ -86,7 +88,8 @@ void BuildMain() {
   GameObject* hud = GameObject::Create("HudPlay", container->transform);
   hud->AddComponent<Canvas>();
   hud->AddComponent<RectTransform>()->Stretch();
-  AddLabel("TextScorePlay", Modules::textScorePlay, hud->transform, {1, 1}, TextAnchor::MiddleRight);
+  AddLabel("TextScorePlay", Modules::textScorePlay, hud->transform, {1, 1},
+           TextAnchor::MiddleRight);
   AddLabel("TextCoinPlay", Modules::textCoinPlay, hud->transform, {0, 1}, TextAnchor::MiddleLeft);
   Modules::textCoinPlay->text = "0";
 

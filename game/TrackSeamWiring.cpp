@@ -57,5 +57,6 @@ void WireTrackSeams() {
     return runner ? runner->GetGroundNear() : 0.0f;
   };
   RunSeams::updateIndexRunTerrain = &TerrainController::UpdateIndexRunTerrain;
-  PictureRequests::SetStarter([](const std::string& url) { return PictureDownloads::Get().Start(url); });
+  PictureRequests::SetStarter(
+      [](const std::string& url) { return PictureDownloads::Get().Start(url); });
 }

@@ -1,22 +1,38 @@
 #include "localisation/AllLanguages.h"
 
-const LocalText AllLanguages::listLanguage = {"English", "Русский", "Français", "Deutsche", "Español",
-                                              "Português", "عربى", "日本語", "한국어", "中文", "Tiếng Việt"};
-const LocalText AllLanguages::listLangShort = {"EN", "RU", "FR", "DE", "ES", "PT", "SA", "JP", "KR", "CN", "VN"};
+const LocalText AllLanguages::listLanguage = {"English", "Русский",   "Français",  "Deutsche",
+                                              "Español", "Português", "عربى",      "日本語",
+                                              "한국어",  "中文",      "Tiếng Việt"};
+const LocalText AllLanguages::listLangShort = {"EN", "RU", "FR", "DE", "ES", "PT",
+                                               "SA", "JP", "KR", "CN", "VN"};
 const std::string AllLanguages::gameName = "Zorvane - Multiplayer Runner";
 
 const LocalText AllLanguages::playSwipeLeft = {
-    "Swipe left",         "Проведите влево", "Glissez à gauche", "Nach links wischen", "Desliza a la izquierda",
-    "Deslize para a esquerda", "اسحب لليسار",  "左にスワイプ", "왼쪽으로 밀기", "向左滑动", "Vuốt sang trái"};
-const LocalText AllLanguages::playSwipeRight = {
-    "Swipe right",       "Проведите вправо", "Glissez à droite", "Nach rechts wischen", "Desliza a la derecha",
-    "Deslize para a direita", "اسحب لليمين", "右にスワイプ", "오른쪽으로 밀기", "向右滑动", "Vuốt sang phải"};
-const LocalText AllLanguages::playSwipeUp = {
-    "Swipe up",         "Проведите вверх", "Glissez vers le haut", "Nach oben wischen", "Desliza hacia arriba",
-    "Deslize para cima", "اسحب للأعلى",    "上にスワイプ",        "위로 밀기",           "向上滑动", "Vuốt lên"};
+    "Swipe left",         "Проведите влево",        "Glissez à gauche",
+    "Nach links wischen", "Desliza a la izquierda", "Deslize para a esquerda",
+    "اسحب لليسار",        "左にスワイプ",           "왼쪽으로 밀기",
+    "向左滑动",           "Vuốt sang trái"};
+const LocalText AllLanguages::playSwipeRight = {"Swipe right",          "Проведите вправо",
+                                                "Glissez à droite",     "Nach rechts wischen",
+                                                "Desliza a la derecha", "Deslize para a direita",
+                                                "اسحب لليمين",          "右にスワイプ",
+                                                "오른쪽으로 밀기",      "向右滑动",
+                                                "Vuốt sang phải"};
+const LocalText AllLanguages::playSwipeUp = {"Swipe up",
+                                             "Проведите вверх",
+                                             "Glissez vers le haut",
+                                             "Nach oben wischen",
+                                             "Desliza hacia arriba",
+                                             "Deslize para cima",
+                                             "اسحب للأعلى",
+                                             "上にスワイプ",
+                                             "위로 밀기",
+                                             "向上滑动",
+                                             "Vuốt lên"};
 const LocalText AllLanguages::playSwipeDown = {
-    "Swipe down",        "Проведите вниз", "Glissez vers le bas", "Nach unten wischen", "Desliza hacia abajo",
-    "Deslize para baixo", "اسحب للأسفل",   "下にスワイプ",       "아래로 밀기",         "向下滑动", "Vuốt xuống"};
+    "Swipe down",          "Проведите вниз",     "Glissez vers le bas", "Nach unten wischen",
+    "Desliza hacia abajo", "Deslize para baixo", "اسحب للأسفل",         "下にスワイプ",
+    "아래로 밀기",         "向下滑动",           "Vuốt xuống"};
 const LocalText AllLanguages::playUseHoverboard = {
     "Double tap to\nuse <color=lime>HOVERBOARD</color>",
     "Дважды коснитесь,\nчтобы взять <color=lime>ХОВЕРБОРД</color>",
@@ -47,9 +63,12 @@ const LocalText* AllLanguages::Find(std::string_view key) {
     std::string_view key;
     const LocalText* text;
   };
-  static const Entry entries[] = {{"playSwipeLeft", &playSwipeLeft},         {"playSwipeRight", &playSwipeRight},
-                                  {"playSwipeUp", &playSwipeUp},             {"playSwipeDown", &playSwipeDown},
-                                  {"playUseHoverboard", &playUseHoverboard}, {"playBeginMove", &playBeginMove}};
+  static const Entry entries[] = {{"playSwipeLeft", &playSwipeLeft},
+                                  {"playSwipeRight", &playSwipeRight},
+                                  {"playSwipeUp", &playSwipeUp},
+                                  {"playSwipeDown", &playSwipeDown},
+                                  {"playUseHoverboard", &playUseHoverboard},
+                                  {"playBeginMove", &playBeginMove}};
   for (const Entry& e : entries)
     if (e.key == key) return e.text;
   return nullptr;

@@ -16,8 +16,8 @@ struct AllLanguages {
   static const std::string gameName;
 
   // The tutorial on the first run.
-  static const LocalText playSwipeLeft, playSwipeRight, playSwipeUp, playSwipeDown, playUseHoverboard,
-      playBeginMove;
+  static const LocalText playSwipeLeft, playSwipeRight, playSwipeUp, playSwipeDown,
+      playUseHoverboard, playBeginMove;
 
   // The texts of a key, or nullptr for an unknown key.
   static const LocalText* Find(std::string_view key);

@@ -23,9 +23,11 @@ bool DesktopLocationSettings::Parse(std::string_view text, DesktopLocationSettin
   std::vector<std::string> parts = Format::Split(text, ',');
   DesktopLocationSettings parsed;
   if (parts.size() < 2 || parts.size() > 3) return false;
-  if (!ParseFloat(parts[0], parsed.latitude) || !ParseFloat(parts[1], parsed.longitude)) return false;
+  if (!ParseFloat(parts[0], parsed.latitude) || !ParseFloat(parts[1], parsed.longitude))
+    return false;
   if (std::fabs(parsed.latitude) > 90 || std::fabs(parsed.longitude) > 180) return false;
-  if (parts.size() == 3 && (!ParseFloat(parts[2], parsed.startSeconds) || parsed.startSeconds < 0)) return false;
+  if (parts.size() == 3 && (!ParseFloat(parts[2], parsed.startSeconds) || parsed.startSeconds < 0))
+    return false;
   parsed.enabled = true;
   out = parsed;
   return true;
@@ -35,8 +37,8 @@ DesktopLocationSettings DesktopLocationSettings::FromEnvironment() {
   DesktopLocationSettings settings;
   const char* text = std::getenv("ZORVANE_LOCATION");
   if (text && *text && !Parse(text, settings))
-    Log::Warning(std::string("ZORVANE_LOCATION is not LATITUDE,LONGITUDE[,START_SECONDS]: ") + text +
-                 "; location stays off");
+    Log::Warning(std::string("ZORVANE_LOCATION is not LATITUDE,LONGITUDE[,START_SECONDS]: ") +
+                 text + "; location stays off");
   return settings;
 }
 
@@ -50,7 +52,8 @@ void DesktopLocationProvider::Start() {
 }
 
 LocationStatus DesktopLocationProvider::status() const {
-  if (state_ == LocationStatus::Initialising && Time::unscaledTime - startedAt_ >= settings_.startSeconds)
+  if (state_ == LocationStatus::Initialising &&
+      Time::unscaledTime - startedAt_ >= settings_.startSeconds)
     return LocationStatus::Running;
   return state_;
 }

@@ -10,8 +10,12 @@ std::unique_ptr<LocationProvider>& Current() {
 }  // namespace
 
 LocationProvider& LocationService::Provider() {
-  if (!Current()) Current() = std::make_unique<DesktopLocationProvider>(DesktopLocationSettings::FromEnvironment());
+  if (!Current())
+    Current() =
+        std::make_unique<DesktopLocationProvider>(DesktopLocationSettings::FromEnvironment());
   return *Current();
 }
 
-void LocationService::SetProvider(std::unique_ptr<LocationProvider> provider) { Current() = std::move(provider); }
+void LocationService::SetProvider(std::unique_ptr<LocationProvider> provider) {
+  Current() = std::move(provider);
+}

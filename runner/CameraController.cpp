@@ -8,10 +8,11 @@
 #include "state/Modules.h"
 
 const MethodTable& CameraController::Methods() const {
-  static const MethodTable table = MethodTable()
-                                       .Add<&CameraController::CheckDoneAnimation>("CheckDoneAnimation")
-                                       .Add<&CameraController::StartAllowFollow>("StartAllowFollow")
-                                       .Add<&CameraController::CallStart>("CallStart");
+  static const MethodTable table =
+      MethodTable()
+          .Add<&CameraController::CheckDoneAnimation>("CheckDoneAnimation")
+          .Add<&CameraController::StartAllowFollow>("StartAllowFollow")
+          .Add<&CameraController::CallStart>("CallStart");
   return table;
 }
 
@@ -64,7 +65,8 @@ void CameraController::CheckDoneAnimation() {
   mesStartFollow = true;
 }
 
-void CameraController::SetPointAngle(Vector3 newPoint, Vector3 newAngle, float timeStay, float newTimeFollow) {
+void CameraController::SetPointAngle(Vector3 newPoint, Vector3 newAngle, float timeStay,
+                                     float newTimeFollow) {
   timeFollow = newTimeFollow;
   allowFollow = false;
   transform->SetPosition(newPoint);
@@ -75,9 +77,11 @@ void CameraController::SetPointAngle(Vector3 newPoint, Vector3 newAngle, float t
 float CameraController::FollowHeight(float y) const {
   float dy = deltaPoint.y;
   bool flight = Modules::useJumper || Modules::useRocket || Modules::useCable;
-  const HeroController* hero = objectFollow ? objectFollow->GetComponent<HeroController>() : nullptr;
+  const HeroController* hero =
+      objectFollow ? objectFollow->GetComponent<HeroController>() : nullptr;
   bool hidden = hero && hero->hideMeshBonus;
-  if (flight || Modules::statusGame == StatusGame::flyScene || hidden || Modules::allowUseHoverbike) return dy;
+  if (flight || Modules::statusGame == StatusGame::flyScene || hidden || Modules::allowUseHoverbike)
+    return dy;
   // Under a ceiling the camera comes down as the runner climbs.
   float base = y < heightBasic ? heightUnder : heightBasic;
   if (y < base + heightMaxAllow) dy -= (y - base) / numConver;
@@ -89,10 +93,11 @@ void CameraController::LateUpdate() {
   if (!mesStartFollow || !followed || !allowFollow) return;
   Vector3 at = followed->transform->position();
   Vector3 target = at + Vector3{deltaPoint.x, FollowHeight(at.y), deltaPoint.z};
-  transform->SetPosition(
-      Vector3::SmoothDamp(transform->position(), target, velocityPoint, timeFollow, Time::deltaTime));
+  transform->SetPosition(Vector3::SmoothDamp(transform->position(), target, velocityPoint,
+                                             timeFollow, Time::deltaTime));
   // Angles are smoothed as plain numbers, with no wrap at 360.
   Vector3 angles = transform->eulerAngles();
   Vector3 targetAngles = followed->transform->eulerAngles() + deltaAngle;
-  transform->SetEulerAngles(Vector3::SmoothDamp(angles, targetAngles, velocityRotate, timeFollow, Time::deltaTime));
+  transform->SetEulerAngles(
+      Vector3::SmoothDamp(angles, targetAngles, velocityRotate, timeFollow, Time::deltaTime));
 }

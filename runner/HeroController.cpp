@@ -27,9 +27,13 @@ const MethodTable& HeroController::Methods() const {
   return table;
 }
 
-Rigidbody* HeroController::Body() const { return GetComponent<Rigidbody>(); }
+Rigidbody* HeroController::Body() const {
+  return GetComponent<Rigidbody>();
+}
 
-CameraController* HeroController::Camera() const { return CameraController::Main(); }
+CameraController* HeroController::Camera() const {
+  return CameraController::Main();
+}
 
 void HeroController::ResetTimeFollow() {
   if (CameraController* c = Camera()) c->timeFollow = c->originTimeFollow;
@@ -111,7 +115,8 @@ void HeroController::ReStart() {
   AddForceHero(7);
   typeAniRun = TypeAniRun::runNormal;
   statusHero = StatusHero::run;
-  CallAniNew(aniRunNormal, TypeAniRun::runNormal, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
+  CallAniNew(aniRunNormal, TypeAniRun::runNormal, true, 1, Modules::moreSpeedAni,
+             Modules::maxSpeedAni);
   CancelInvoke();
   Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
 }

@@ -30,17 +30,17 @@ class HeroController : public Component {
   AnimationClipPtr aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket,
       aniRunRocketMagnet, aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
   using ClipList = std::vector<AnimationClipPtr>;
-  ClipList aniJumpPower, aniJumpMagnetPower, aniJumpSkisPower, aniJumpSkisMagnetPower, aniJumpNormal,
-      aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniDownNormal, aniDownMagnet, aniDownSkis,
-      aniDownSkisMagnet;
+  ClipList aniJumpPower, aniJumpMagnetPower, aniJumpSkisPower, aniJumpSkisMagnetPower,
+      aniJumpNormal, aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniDownNormal, aniDownMagnet,
+      aniDownSkis, aniDownSkisMagnet;
   AnimationClipPtr aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet, aniLeftRocket,
       aniRightRocket, aniLeftRocketMagnet, aniRightRocketMagnet;
   ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
-  AnimationClipPtr aniLeftSkis, aniRightSkis, aniLeftSkisMagnet, aniRightSkisMagnet, aniLeftSkisWall,
-      aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet, aniFallNormal, aniFallMagnet,
-      aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper, aniFallCable, aniDieFront,
-      aniDieBack, aniDieBackScene, aniDieCatch, aniMoveUp, aniMoveDown, aniDriver, aniIdleMenu,
-      aniActionMenu, aniOhNoMenu, aniSideLeft, aniSideRight, aniCallSkis;
+  AnimationClipPtr aniLeftSkis, aniRightSkis, aniLeftSkisMagnet, aniRightSkisMagnet,
+      aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet,
+      aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
+      aniFallCable, aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch, aniMoveUp, aniMoveDown,
+      aniDriver, aniIdleMenu, aniActionMenu, aniOhNoMenu, aniSideLeft, aniSideRight, aniCallSkis;
 
   float numSpeedAni = 3;  // base playback speed of clips
   float numSpeedAct = 2;  // factor on every movement speed
@@ -111,8 +111,8 @@ class HeroController : public Component {
   float GetGroundNear();
   Vector3 GetOldPoint() const { return oldPointBefore; }
   void ResetStatus();
-  void CallAniNew(const AnimationClipPtr& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore,
-                  float speedAdd, float maxSpeed);
+  void CallAniNew(const AnimationClipPtr& aniClip, TypeAniRun typeAni, bool loopAni,
+                  float speedMore, float speedAdd, float maxSpeed);
   void AddForceHero(float value);
   void RemoveForceHero(bool sleep);
   void SetRigibodyNormal();

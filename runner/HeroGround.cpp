@@ -42,8 +42,8 @@ void HeroController::SetRigibodyNormal() {
 // ---- falling ----
 
 bool HeroController::SetFallingAfterAction(bool addFore, bool checkDown) {
-  if (Modules::statusGame == StatusGame::flyScene || Modules::statusGame == StatusGame::bonusEffect ||
-      FlightItem() || !doneJumpHero)
+  if (Modules::statusGame == StatusGame::flyScene ||
+      Modules::statusGame == StatusGame::bonusEffect || FlightItem() || !doneJumpHero)
     return false;
   SetRigibodyNormal();
   if (addFore) AddForceHero(7);
@@ -65,13 +65,20 @@ bool HeroController::CheckNearGround(float heightCheck) {
 
 void HeroController::SetAniFalling() {
   switch (typeAniRun) {
-    case TypeAniRun::runNormal: CallAniNew(aniFallNormal, TypeAniRun::fallNormal, false, 1, 0, -1); break;
-    case TypeAniRun::runMagnet: CallAniNew(aniFallMagnet, TypeAniRun::fallMagnet, false, 1, 0, -1); break;
-    case TypeAniRun::runSkis: CallAniNew(aniFallSkis, TypeAniRun::fallSkis, false, 1, 0, -1); break;
+    case TypeAniRun::runNormal:
+      CallAniNew(aniFallNormal, TypeAniRun::fallNormal, false, 1, 0, -1);
+      break;
+    case TypeAniRun::runMagnet:
+      CallAniNew(aniFallMagnet, TypeAniRun::fallMagnet, false, 1, 0, -1);
+      break;
+    case TypeAniRun::runSkis:
+      CallAniNew(aniFallSkis, TypeAniRun::fallSkis, false, 1, 0, -1);
+      break;
     case TypeAniRun::runSkisMagnet:
       CallAniNew(aniFallSkisMagnet, TypeAniRun::fallSkisMagnet, false, 1, 0, -1);
       break;
-    default: break;
+    default:
+      break;
   }
   statusHero = StatusHero::fall;
 }
@@ -94,7 +101,8 @@ float HeroController::GetGroundNear() {
     if (!Physics::Raycast(from, Vector3::down(), hit)) return 0;
     GameObject* other = hit.collider->gameObject;
     BarrierInformation* barrier = other->GetComponent<BarrierInformation>();
-    if ((other->layer == terrain && !barrier) || (barrier && barrier->neverDestroy)) return hit.point.y;
+    if ((other->layer == terrain && !barrier) || (barrier && barrier->neverDestroy))
+      return hit.point.y;
     from = {0, hit.point.y - 0.1f, 0};
   }
   return 0;
@@ -115,16 +123,18 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
   if (autoReturn && IsJumpOrFallClip(mesAniRunNow)) return;  // the landing will return
   if (mesAniRunNow == TypeAniRun::callSkis) {
     if (typeAniRun == TypeAniRun::runSkisMagnet)
-      CallAniNew(aniRunSkisMagnet, TypeAniRun::runSkisMagnet, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
+      CallAniNew(aniRunSkisMagnet, TypeAniRun::runSkisMagnet, true, 1, Modules::moreSpeedAni,
+                 Modules::maxSpeedAni);
     else if (typeAniRun == TypeAniRun::runSkis)
-      CallAniNew(aniRunSkis, TypeAniRun::runSkis, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
+      CallAniNew(aniRunSkis, TypeAniRun::runSkis, true, 1, Modules::moreSpeedAni,
+                 Modules::maxSpeedAni);
     RemoveSpeedSlow();
     statusHero = StatusHero::run;
     return;
   }
-  const AnimationClipPtr* runClips[9] = {&aniRunNormal, &aniRunMagnet,       &aniRunSkis,
-                                         &aniRunSkisMagnet, &aniRunRocket, &aniRunRocketMagnet,
-                                         &aniRunCable,  &aniRunCableMagnet,  &aniRunJumper};
+  const AnimationClipPtr* runClips[9] = {&aniRunNormal,     &aniRunMagnet,      &aniRunSkis,
+                                         &aniRunSkisMagnet, &aniRunRocket,      &aniRunRocketMagnet,
+                                         &aniRunCable,      &aniRunCableMagnet, &aniRunJumper};
   int family = static_cast<int>(typeAniRun) - static_cast<int>(TypeAniRun::runNormal);
   if (family >= 0 && family < 9)
     CallAniNew(*runClips[family], typeAniRun, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
@@ -162,8 +172,10 @@ TypeCollider HeroController::Classify(const Collision& collision) const {
     if (barrier->typeBarrier == TypeBarrier::slowSpeed) return TypeCollider::slower;
     if (barrier->typeBarrier == TypeBarrier::alwaysFall) kind = TypeCollider::front;
     if (kind == TypeCollider::front || kind == TypeCollider::bottom) {
-      if (barrier->isWallLeft) kind = TypeCollider::left;
-      else if (barrier->isWallRight) kind = TypeCollider::right;
+      if (barrier->isWallLeft)
+        kind = TypeCollider::left;
+      else if (barrier->isWallRight)
+        kind = TypeCollider::right;
     }
   }
   return kind;
@@ -176,12 +188,14 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
     return;
   }
   doneJumpHero = true;  // any contact ends a jump
-  if (Modules::statusGame != StatusGame::flyScene && handleJumpSkisWall == 0) mesAniRunNow = TypeAniRun::none;
+  if (Modules::statusGame != StatusGame::flyScene && handleJumpSkisWall == 0)
+    mesAniRunNow = TypeAniRun::none;
   typeCollider = Classify(collision);
   if (typeCollider == TypeCollider::bottom) checkEnterExitCol = id;
   if (FlightItem()) return;
   // Landings here; side hits, crashes and slowing obstacles come with the stumble rules.
-  if (typeCollider == TypeCollider::bottom && checkFalling && Modules::statusGame == StatusGame::play) {
+  if (typeCollider == TypeCollider::bottom && checkFalling &&
+      Modules::statusGame == StatusGame::play) {
     HandleOnTerrain();
     if (!isDown) SetReturnRunBasic(false);
     AutoControlLast();
@@ -202,7 +216,8 @@ void HeroController::OnCollisionExit(const Collision& collision) {
 
 // ---- tutorial ----
 
-void HeroController::SetGuide(int fromStep, const std::string& text, Vector3 arrowAngles, bool hideArrow) {
+void HeroController::SetGuide(int fromStep, const std::string& text, Vector3 arrowAngles,
+                              bool hideArrow) {
   if (Modules::gameGuide != "YES" || Modules::stepGuide != fromStep) return;
   Modules::stepGuide = fromStep + 1;
   GameObject* panel = Modules::panelGameGuide.Get();

@@ -17,8 +17,8 @@ void HeroController::MoveLeft(bool checkMoreMove) {
     return;
   }
   // No lane clamp: beyond the edge lane the wall at the track's edge stops the move.
-  if (numberLaneOld < 0 && (Modules::gameGuide == "YES" || Modules::useBonus || Modules::useJumper ||
-                            Modules::useRocket || Modules::useCable))
+  if (numberLaneOld < 0 && (Modules::gameGuide == "YES" || Modules::useBonus ||
+                            Modules::useJumper || Modules::useRocket || Modules::useCable))
     return;
   SetGuide(0, "playSwipeRight", {0, 0, 180});
   Modules::PlayAudioClipFree(Modules::audioSwipeMove, false);
@@ -32,8 +32,8 @@ void HeroController::MoveRight(bool checkMoreMove) {
     if (checkMoreMove) addMoreMove = 2;
     return;
   }
-  if (numberLaneOld >= 1 && (Modules::gameGuide == "YES" || Modules::useBonus || Modules::useJumper ||
-                             Modules::useRocket || Modules::useCable))
+  if (numberLaneOld >= 1 && (Modules::gameGuide == "YES" || Modules::useBonus ||
+                             Modules::useJumper || Modules::useRocket || Modules::useCable))
     return;
   SetGuide(1, "playSwipeUp", {0, 0, 270});
   Modules::PlayAudioClipFree(Modules::audioSwipeMove, false);
@@ -46,11 +46,14 @@ void HeroController::PlaySideClip(bool left) {
   // Families 2..9 have a side clip each; a jump clip keeps playing in a normal jump.
   int family = static_cast<int>(typeAniRun) - static_cast<int>(TypeAniRun::runNormal);
   if (family < 0 || family > 7) return;
-  const AnimationClipPtr* clips[8] = {
-      left ? &aniLeftNormal : &aniRightNormal,         left ? &aniLeftMagnet : &aniRightMagnet,
-      left ? &aniLeftSkis : &aniRightSkis,             left ? &aniLeftSkisMagnet : &aniRightSkisMagnet,
-      left ? &aniLeftRocket : &aniRightRocket,         left ? &aniLeftRocketMagnet : &aniRightRocketMagnet,
-      &RandomClip(left ? aniLeftCable : aniRightCable), &RandomClip(left ? aniLeftCableMagnet : aniRightCableMagnet)};
+  const AnimationClipPtr* clips[8] = {left ? &aniLeftNormal : &aniRightNormal,
+                                      left ? &aniLeftMagnet : &aniRightMagnet,
+                                      left ? &aniLeftSkis : &aniRightSkis,
+                                      left ? &aniLeftSkisMagnet : &aniRightSkisMagnet,
+                                      left ? &aniLeftRocket : &aniRightRocket,
+                                      left ? &aniLeftRocketMagnet : &aniRightRocketMagnet,
+                                      &RandomClip(left ? aniLeftCable : aniRightCable),
+                                      &RandomClip(left ? aniLeftCableMagnet : aniRightCableMagnet)};
   TypeAniRun first = left ? TypeAniRun::moveNormalLeft : TypeAniRun::moveNormalRight;
   CallAniNew(*clips[family], Offset(first, family), false, 0.75f, 0, -1);
 }
@@ -97,11 +100,20 @@ void HeroController::SetDoneMoveLeftRight() {
 void HeroController::AutoControlLast() {
   if (Modules::statusGame != StatusGame::play) return;
   switch (addMoreMove) {
-    case 1: if (numberLaneOld != -1) MoveLeft(true); break;
-    case 2: if (numberLaneOld != 1) MoveRight(true); break;
-    case 3: MoveUp(true); break;
-    case 4: MoveDown(true); break;
-    default: break;
+    case 1:
+      if (numberLaneOld != -1) MoveLeft(true);
+      break;
+    case 2:
+      if (numberLaneOld != 1) MoveRight(true);
+      break;
+    case 3:
+      MoveUp(true);
+      break;
+    case 4:
+      MoveDown(true);
+      break;
+    default:
+      break;
   }
 }
 
@@ -119,23 +131,32 @@ void HeroController::MoveUp(bool checkMoreMove) {
   JumpHero();
   switch (typeAniRun) {
     case TypeAniRun::runNormal:
-      if (Modules::usePower) CallAniNew(RandomClip(aniJumpPower), TypeAniRun::jumpPower, true, 2, 0, -1);
-      else CallAniNew(RandomClip(aniJumpNormal), TypeAniRun::jumpNormal, false, 1.75f, 0, -1);
+      if (Modules::usePower)
+        CallAniNew(RandomClip(aniJumpPower), TypeAniRun::jumpPower, true, 2, 0, -1);
+      else
+        CallAniNew(RandomClip(aniJumpNormal), TypeAniRun::jumpNormal, false, 1.75f, 0, -1);
       break;
     case TypeAniRun::runMagnet:
-      if (Modules::usePower) CallAniNew(RandomClip(aniJumpMagnetPower), TypeAniRun::jumpMagnetPower, true, 2, 0, -1);
-      else CallAniNew(RandomClip(aniJumpMagnet), TypeAniRun::jumpMagnet, false, 1.75f, 0, -1);
+      if (Modules::usePower)
+        CallAniNew(RandomClip(aniJumpMagnetPower), TypeAniRun::jumpMagnetPower, true, 2, 0, -1);
+      else
+        CallAniNew(RandomClip(aniJumpMagnet), TypeAniRun::jumpMagnet, false, 1.75f, 0, -1);
       break;
     case TypeAniRun::runSkis:
-      if (Modules::usePower) CallAniNew(RandomClip(aniJumpSkisPower), TypeAniRun::jumpSkisPower, false, 1.75f, 0, -1);
-      else CallAniNew(RandomClip(aniJumpSkis), TypeAniRun::jumpSkis, false, 1.75f, 0, -1);
+      if (Modules::usePower)
+        CallAniNew(RandomClip(aniJumpSkisPower), TypeAniRun::jumpSkisPower, false, 1.75f, 0, -1);
+      else
+        CallAniNew(RandomClip(aniJumpSkis), TypeAniRun::jumpSkis, false, 1.75f, 0, -1);
       break;
     case TypeAniRun::runSkisMagnet:
       if (Modules::usePower)
-        CallAniNew(RandomClip(aniJumpSkisMagnetPower), TypeAniRun::jumpSkisMagnetPower, false, 1.75f, 0, -1);
-      else CallAniNew(RandomClip(aniJumpSkisMagnet), TypeAniRun::jumpSkisMagnet, false, 1.75f, 0, -1);
+        CallAniNew(RandomClip(aniJumpSkisMagnetPower), TypeAniRun::jumpSkisMagnetPower, false,
+                   1.75f, 0, -1);
+      else
+        CallAniNew(RandomClip(aniJumpSkisMagnet), TypeAniRun::jumpSkisMagnet, false, 1.75f, 0, -1);
       break;
-    default: break;
+    default:
+      break;
   }
   statusHero = StatusHero::jump;
 }
@@ -145,7 +166,8 @@ void HeroController::JumpHero() {
   ResetDown(false, false);
   checkFalling = false;
   float y = transform->position().y;
-  if (doneMoveLeftRight && doneJumpHero && doneBackHero) oldPointBefore = {numberLaneOld * moveLeftRight, y, 0};
+  if (doneMoveLeftRight && doneJumpHero && doneBackHero)
+    oldPointBefore = {numberLaneOld * moveLeftRight, y, 0};
   Rigidbody* body = Body();
   if (body) body->isKinematic = false;
   speedJump = numSpeedAct * speedJumpNormal;
@@ -175,7 +197,8 @@ void HeroController::JumpHero() {
     // A low ceiling above turns a power jump into a plain one.
     RaycastHit hit;
     Vector3 from = pointCheckRay ? pointCheckRay->transform->position() : transform->position();
-    bool lowCeiling = Physics::Raycast(from, Vector3::up(), hit) && hit.point.y <= y + jumpPowerHeight + 3.6f;
+    bool lowCeiling =
+        Physics::Raycast(from, Vector3::up(), hit) && hit.point.y <= y + jumpPowerHeight + 3.6f;
     if (!lowCeiling) {
       speedJump = numSpeedAct * speedJumpPower;
       maxHeightJump = y + jumpPowerHeight;
@@ -190,7 +213,8 @@ void HeroController::JumpHero() {
   timeBeginJump = 1;
   addMoreMove = 0;
   mesStartJump = true;
-  if (CameraController* c = Camera()) c->timeFollow = FlightItem() ? timeLerpJump * y : timeLerpJump;
+  if (CameraController* c = Camera())
+    c->timeFollow = FlightItem() ? timeLerpJump * y : timeLerpJump;
 }
 
 void HeroController::RunJumpHero() {
@@ -199,13 +223,14 @@ void HeroController::RunJumpHero() {
   timeBeginJump = std::min(timeBeginJump + 0.01f, 1.5f);  // per frame, not per second
   Vector3 p = transform->position();
   Vector3 target{p.x, maxHeightJump, 0};
-  transform->SetPosition(Vector3::MoveTowards(p, target, speedJump / timeBeginJump * Time::deltaTime));
+  transform->SetPosition(
+      Vector3::MoveTowards(p, target, speedJump / timeBeginJump * Time::deltaTime));
   float y = transform->position().y;
   if (target.y - y <= 0) {
     SetFallJumpHero();
     return;
   }
-  float ceiling = Modules::useJumper ? jumpJumperHeight
+  float ceiling = Modules::useJumper   ? jumpJumperHeight
                   : Modules::useRocket ? jumpRocketHeight
                   : Modules::useCable  ? jumpCableHeight
                                        : 0;
@@ -261,13 +286,20 @@ void HeroController::MoveDown(bool checkMoreMove) {
   SetRigibodyNormal();
   AddForceHero(20);
   switch (typeAniRun) {
-    case TypeAniRun::runNormal: CallAniNew(RandomClip(aniDownNormal), TypeAniRun::downNormal, false, 1, 0, -1); break;
-    case TypeAniRun::runMagnet: CallAniNew(RandomClip(aniDownMagnet), TypeAniRun::downMagnet, false, 1, 0, -1); break;
-    case TypeAniRun::runSkis: CallAniNew(RandomClip(aniDownSkis), TypeAniRun::downSkis, false, 1, 0, -1); break;
+    case TypeAniRun::runNormal:
+      CallAniNew(RandomClip(aniDownNormal), TypeAniRun::downNormal, false, 1, 0, -1);
+      break;
+    case TypeAniRun::runMagnet:
+      CallAniNew(RandomClip(aniDownMagnet), TypeAniRun::downMagnet, false, 1, 0, -1);
+      break;
+    case TypeAniRun::runSkis:
+      CallAniNew(RandomClip(aniDownSkis), TypeAniRun::downSkis, false, 1, 0, -1);
+      break;
     case TypeAniRun::runSkisMagnet:
       CallAniNew(RandomClip(aniDownSkisMagnet), TypeAniRun::downSkisMagnet, false, 1, 0, -1);
       break;
-    default: break;
+    default:
+      break;
   }
   if (GameObject* c = myCollider.Get()) {
     c->transform->localScale.y = originScaleY * 0.5f;

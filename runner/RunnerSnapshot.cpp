@@ -7,7 +7,9 @@
 #include "state/Modules.h"
 
 namespace {
-nlohmann::json Vec(Vector3 v) { return {v.x, v.y, v.z}; }
+nlohmann::json Vec(Vector3 v) {
+  return {v.x, v.y, v.z};
+}
 
 void WriteRunner(nlohmann::json& s) {
   GameObject* object = Modules::mainCharacter.Get();
@@ -42,4 +44,6 @@ void WriteRunner(nlohmann::json& s) {
 }
 }  // namespace
 
-void AddRunnerSnapshotSection() { StateSnapshot::AddSection("runner", WriteRunner); }
+void AddRunnerSnapshotSection() {
+  StateSnapshot::AddSection("runner", WriteRunner);
+}

@@ -39,7 +39,8 @@ void SwipeInput::Update() {
   HeroController* hero = Runner();
   if (!hero) return;
   if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::A)) hero->MoveLeft(true);
-  if (Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::D)) hero->MoveRight(true);
+  if (Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::D))
+    hero->MoveRight(true);
   if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::W)) hero->MoveUp(true);
   if (Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::S)) hero->MoveDown(true);
 }
@@ -78,9 +79,17 @@ void SwipeInput::Send(const char* direction) {
   HeroController* hero = Runner();
   if (!hero) return;
   switch (direction[0]) {
-    case 'r': hero->MoveRight(checkMoreMove); break;
-    case 'l': hero->MoveLeft(checkMoreMove); break;
-    case 'u': hero->MoveUp(checkMoreMove); break;
-    default: hero->MoveDown(checkMoreMove); break;
+    case 'r':
+      hero->MoveRight(checkMoreMove);
+      break;
+    case 'l':
+      hero->MoveLeft(checkMoreMove);
+      break;
+    case 'u':
+      hero->MoveUp(checkMoreMove);
+      break;
+    default:
+      hero->MoveDown(checkMoreMove);
+      break;
   }
 }

@@ -14,12 +14,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "state/ItemAddHero.h"
 #include "state/MissionKinds.h"
 #include "state/StatusGame.h"
 #include "state/TypeItems.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Picture.h"
 
 #ifndef ZORVANE_SCORE_SERVER_URL
 #define ZORVANE_SCORE_SERVER_URL "http://127.0.0.1:8088/"

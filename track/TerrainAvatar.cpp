@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "state/Modules.h"
-#include "track/TerrainController.h"
 #include "track/ChildComponent.h"
+#include "track/TerrainController.h"
 #include "track/TrackSeams.h"
 
 void TerrainController::CreateEffectAvatar(const SpritePtr& sprite, std::string_view text) {

@@ -1,13 +1,13 @@
 #include "track/TerrainController.h"
-#include "engine/ui/Utf8.h"
-#include "track/ChildComponent.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Utf8.h"
 #include "state/Modules.h"
+#include "track/ChildComponent.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackSeams.h"

@@ -8,7 +8,9 @@ std::string TrackSeams::PlayHighScoreText() {
   return "NEW HIGH SCORE!";
 }
 
-float TrackSeams::GroundNearRunner() { return groundProbe ? groundProbe() : 0; }
+float TrackSeams::GroundNearRunner() {
+  return groundProbe ? groundProbe() : 0;
+}
 
 void TrackSeams::SaveTrackPosition() {}
 

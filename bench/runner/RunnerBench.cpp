@@ -11,9 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/Boot.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
-#include "game/Boot.h"
 #include "state/Modules.h"
 
 namespace {

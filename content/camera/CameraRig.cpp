@@ -27,12 +27,15 @@ AnimatorControllerPtr MenuController() {
   c->name = "CameraMenu";
   // The menu view drifts a little so the page never looks frozen.
   c->AddState("CameraMenuIdle",
-              Placement("CameraMenuIdle", WrapMode::Loop, {{0, front}, {3, front + Vector3{0.4f, 0.2f, 0}}, {6, front}},
+              Placement("CameraMenuIdle", WrapMode::Loop,
+                        {{0, front}, {3, front + Vector3{0.4f, 0.2f, 0}}, {6, front}},
                         {{0, frontAngles}, {3, frontAngles + Vector3{0, 4, 0}}, {6, frontAngles}}));
   c->AddState("CameraMenuPlay",
-              Placement("CameraMenuPlay", WrapMode::Once, {{0, front}, {0.5f, {6.5f, 4, 0}}, {1.0f, behind}},
+              Placement("CameraMenuPlay", WrapMode::Once,
+                        {{0, front}, {0.5f, {6.5f, 4, 0}}, {1.0f, behind}},
                         {{0, frontAngles}, {0.5f, {14, 270, 0}}, {1.0f, behindAngles}}));
-  c->AddState("CameraMenuRun", Placement("CameraMenuRun", WrapMode::Once, {{0, behind}}, {{0, behindAngles}}));
+  c->AddState("CameraMenuRun",
+              Placement("CameraMenuRun", WrapMode::Once, {{0, behind}}, {{0, behindAngles}}));
   c->AddTransition("CameraMenuIdle", "TriPlay", "CameraMenuPlay");
   c->AddEndTransition("CameraMenuPlay", "CameraMenuRun");
   c->AddAnyStateTransition("TriReset", "CameraMenuIdle");

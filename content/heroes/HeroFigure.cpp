@@ -5,7 +5,9 @@
 #include "engine/render/MeshRenderer.h"
 
 namespace {
-MaterialPtr Paint(const char* name, Color c) { return std::make_shared<Material>(name, c); }
+MaterialPtr Paint(const char* name, Color c) {
+  return std::make_shared<Material>(name, c);
+}
 
 // A joint: an empty pivot at the joint with the limb's mesh hanging below (or above) it.
 GameObject* Joint(const char* name, Transform* parent, Vector3 at) {
@@ -14,7 +16,8 @@ GameObject* Joint(const char* name, Transform* parent, Vector3 at) {
   return j;
 }
 
-void Part(Transform* joint, MeshPtr mesh, MaterialPtr paint, Vector3 offset, Vector3 scale = {1, 1, 1}) {
+void Part(Transform* joint, MeshPtr mesh, MaterialPtr paint, Vector3 offset,
+          Vector3 scale = {1, 1, 1}) {
   GameObject* m = GameObject::Create("Mesh", joint);
   m->transform->localPosition = offset;
   m->transform->localScale = scale;
@@ -23,28 +26,35 @@ void Part(Transform* joint, MeshPtr mesh, MaterialPtr paint, Vector3 offset, Vec
 
 void Arm(Transform* chest, bool left, MaterialPtr shirt, MaterialPtr skin) {
   float side = left ? -1.0f : 1.0f;
-  GameObject* upper = Joint(left ? HeroBones::upperArmL : HeroBones::upperArmR, chest, {side * 0.3f, 0.28f, 0});
+  GameObject* upper =
+      Joint(left ? HeroBones::upperArmL : HeroBones::upperArmR, chest, {side * 0.3f, 0.28f, 0});
   Part(upper->transform, Mesh::Box({0.16f, 0.38f, 0.16f}), shirt, {0, -0.17f, 0});
-  GameObject* lower = Joint(left ? HeroBones::lowerArmL : HeroBones::lowerArmR, upper->transform, {0, -0.36f, 0});
+  GameObject* lower =
+      Joint(left ? HeroBones::lowerArmL : HeroBones::lowerArmR, upper->transform, {0, -0.36f, 0});
   Part(lower->transform, Mesh::Box({0.13f, 0.34f, 0.13f}), skin, {0, -0.16f, 0});
-  GameObject* hand = Joint(left ? HeroBones::handL : HeroBones::handR, lower->transform, {0, -0.34f, 0});
+  GameObject* hand =
+      Joint(left ? HeroBones::handL : HeroBones::handR, lower->transform, {0, -0.34f, 0});
   Part(hand->transform, Mesh::Sphere(0.09f, 4, 6), skin, {0, -0.04f, 0});
 }
 
 void Leg(Transform* hips, bool left, MaterialPtr trousers, MaterialPtr shoes) {
   float side = left ? -1.0f : 1.0f;
-  GameObject* upper = Joint(left ? HeroBones::upperLegL : HeroBones::upperLegR, hips, {side * 0.14f, -0.04f, 0});
+  GameObject* upper =
+      Joint(left ? HeroBones::upperLegL : HeroBones::upperLegR, hips, {side * 0.14f, -0.04f, 0});
   Part(upper->transform, Mesh::Box({0.2f, 0.5f, 0.2f}), trousers, {0, -0.24f, 0});
-  GameObject* lower = Joint(left ? HeroBones::lowerLegL : HeroBones::lowerLegR, upper->transform, {0, -0.48f, 0});
+  GameObject* lower =
+      Joint(left ? HeroBones::lowerLegL : HeroBones::lowerLegR, upper->transform, {0, -0.48f, 0});
   Part(lower->transform, Mesh::Box({0.17f, 0.46f, 0.17f}), trousers, {0, -0.22f, 0});
-  GameObject* foot = Joint(left ? HeroBones::footL : HeroBones::footR, lower->transform, {0, -0.46f, 0});
+  GameObject* foot =
+      Joint(left ? HeroBones::footL : HeroBones::footR, lower->transform, {0, -0.46f, 0});
   Part(foot->transform, Mesh::Box({0.18f, 0.1f, 0.32f}), shoes, {0, -0.04f, 0.07f});
 }
 }  // namespace
 
 GameObject* BuildHeroFigure(Transform* parent, const HeroLook& look) {
   MaterialPtr skin = Paint("HeroSkin", look.skin), shirt = Paint("HeroShirt", look.shirt);
-  MaterialPtr trousers = Paint("HeroTrousers", look.trousers), shoes = Paint("HeroShoes", look.shoes);
+  MaterialPtr trousers = Paint("HeroTrousers", look.trousers),
+              shoes = Paint("HeroShoes", look.shoes);
   MaterialPtr hair = Paint("HeroHair", look.hair), cap = Paint("HeroCap", look.cap);
 
   GameObject* model = GameObject::Create("Model", parent);

@@ -80,8 +80,8 @@ void GiveClips(HeroController& hero) {
 
 // The soft disc laid on the ground under the runner.
 const Template& ShadowTemplate() {
-  static const Template& recipe =
-      Templates::Register({"FakeShadow", [](GameObject& root) { BlobShadow::Create(root.transform, 1.4f); }});
+  static const Template& recipe = Templates::Register(
+      {"FakeShadow", [](GameObject& root) { BlobShadow::Create(root.transform, 1.4f); }});
   return recipe;
 }
 
@@ -100,8 +100,9 @@ GameObject* Hoverboard(Transform* parent) {
                                    std::make_shared<Material>("Board", Color(0.1f, 0.8f, 0.9f)));
   GameObject* stripe = GameObject::Create("Stripe", board->transform);
   stripe->transform->localPosition = {0, 0.045f, 0};
-  stripe->AddComponent<MeshRenderer>(Mesh::Box({0.2f, 0.01f, 1.7f}),
-                                     std::make_shared<Material>("BoardStripe", Color(1, 0.9f, 0.1f)));
+  stripe->AddComponent<MeshRenderer>(
+      Mesh::Box({0.2f, 0.01f, 1.7f}),
+      std::make_shared<Material>("BoardStripe", Color(1, 0.9f, 0.1f)));
   board->SetActive(false);
   return board;
 }
@@ -145,5 +146,6 @@ void BuildHero(GameObject& root, const HeroLook& look, const char* id, const cha
 }  // namespace
 
 void Heroes::Register() {
-  Templates::Register({firstHero, [](GameObject& root) { BuildHero(root, HeroLook{}, "001", "N01"); }});
+  Templates::Register(
+      {firstHero, [](GameObject& root) { BuildHero(root, HeroLook{}, "001", "N01"); }});
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <memory>
 
 void MeshBuilder::Add(const Mesh& primitive, Vector3 position, Vector3 scale, Color color,

@@ -30,13 +30,16 @@ int Fail(const std::string& message, int code) {
 }
 }  // namespace
 
-void QuitApplication() { quitRequested = true; }
+void QuitApplication() {
+  quitRequested = true;
+}
 
 int RunApplication(int argc, char** argv, const AppHooks& hooks) {
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine options;
   std::string error;
-  if (!CommandLine::Parse(args, options, error)) return Fail(error + "\n" + CommandLine::Usage(), 2);
+  if (!CommandLine::Parse(args, options, error))
+    return Fail(error + "\n" + CommandLine::Usage(), 2);
   if (options.help) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
@@ -56,7 +59,8 @@ int RunApplication(int argc, char** argv, const AppHooks& hooks) {
   World world;
   world.AddSystem<InputSystem>();
   std::unique_ptr<Backend> backend;
-  Vector2 reference(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight));
+  Vector2 reference(static_cast<float>(options.windowWidth),
+                    static_cast<float>(options.windowHeight));
   if (!options.headless && hooks.makeWindow) {
     backend = hooks.makeWindow(world, options, error);
     if (!backend) return Fail("cannot open the window: " + error, 1);
@@ -74,7 +78,8 @@ int RunApplication(int argc, char** argv, const AppHooks& hooks) {
     if (!backend->PumpEvents()) break;
     for (const ScriptLine& action : player.Advance(Time::unscaledTime)) {
       if (action.kind == ScriptLine::Kind::Quit) quitRequested = true;
-      if (action.kind == ScriptLine::Kind::Dump && !StateSnapshot::WriteFile(world, action.file, error))
+      if (action.kind == ScriptLine::Kind::Dump &&
+          !StateSnapshot::WriteFile(world, action.file, error))
         Log::Error(error);
       if (action.kind == ScriptLine::Kind::Screenshot && !backend->Screenshot(action.file, error))
         Log::Error("screenshot " + action.file + ": " + error);

@@ -42,7 +42,8 @@ class HeadlessBackend : public Backend {
 
 struct AppHooks {
   // Makes the windowed backend; without it every run is headless.
-  std::function<std::unique_ptr<Backend>(World&, const CommandLine&, std::string& error)> makeWindow;
+  std::function<std::unique_ptr<Backend>(World&, const CommandLine&, std::string& error)>
+      makeWindow;
   // Called with the world in place: loads content and the first scene (or a demo).
   std::function<bool(World&, const CommandLine&, std::string& error)> boot;
 };

@@ -26,10 +26,15 @@ CommandLine& CurrentOptions() {
 }
 }  // namespace
 
-const CommandLine& CommandLine::Current() { return CurrentOptions(); }
-void CommandLine::SetCurrent(const CommandLine& options) { CurrentOptions() = options; }
+const CommandLine& CommandLine::Current() {
+  return CurrentOptions();
+}
+void CommandLine::SetCurrent(const CommandLine& options) {
+  CurrentOptions() = options;
+}
 
-bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
+bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
+                        std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& into) {
@@ -50,7 +55,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
     } else if (a == "--frames") {
       long long n;
       if (!value(v)) return false;
-      if (!ParseNumber(v, n) || n < 0) return error = "--frames needs a whole number >= 0, not " + v, false;
+      if (!ParseNumber(v, n) || n < 0)
+        return error = "--frames needs a whole number >= 0, not " + v, false;
       out.frames = n;
     } else if (a == "--seconds") {
       double s;

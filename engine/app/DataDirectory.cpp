@@ -22,7 +22,8 @@ std::string DataDirectory::Path() {
   const std::string& given = CommandLine::Current().dataDir;
   if (!given.empty()) return given;
   // The base directory convention ignores relative values.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/zorvane";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+    return std::string(xdg) + "/zorvane";
   return HomeDirectory() + "/.local/share/zorvane";
 }
 
@@ -37,6 +38,7 @@ bool DataDirectory::Ensure(const std::string& path, std::string& error) {
     if (slash == std::string::npos) break;
   }
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return error = path + " is not a directory", false;
+  if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return error = path + " is not a directory", false;
   return true;
 }

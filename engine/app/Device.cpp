@@ -28,19 +28,21 @@ namespace {
 // An identifier from a setting must look like ours: letters and digits of the store's table.
 bool UsableIdentifier(std::string_view id) {
   return id.size() >= 5 && std::all_of(id.begin(), id.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-  });
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+         });
 }
 
 // Letters and digits only, so the identifier fits any character table the game uses.
-constexpr std::string_view kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view kAlphabet =
+    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr size_t kIdentifierLength = 20;
 // Makes our identifier differ from what any other application derives from the same machine.
 constexpr std::string_view kApplicationSalt = "zorvane runner device identifier 1";
 
 std::string ToAlphabet(const unsigned char* bytes, size_t count) {
   std::string text;
-  for (size_t i = 0; i < count && text.size() < kIdentifierLength; ++i) text += kAlphabet[bytes[i] % kAlphabet.size()];
+  for (size_t i = 0; i < count && text.size() < kIdentifierLength; ++i)
+    text += kAlphabet[bytes[i] % kAlphabet.size()];
   return text;
 }
 
@@ -57,7 +59,8 @@ std::string RandomIdentifier() {
   unsigned char bytes[kIdentifierLength] = {};
   std::FILE* random = std::fopen("/dev/urandom", "rb");
   if (random) {
-    if (std::fread(bytes, 1, sizeof bytes, random) != sizeof bytes) Log::Warning("device: short read of /dev/urandom");
+    if (std::fread(bytes, 1, sizeof bytes, random) != sizeof bytes)
+      Log::Warning("device: short read of /dev/urandom");
     std::fclose(random);
   }
   return ToAlphabet(bytes, sizeof bytes);
@@ -93,31 +96,37 @@ std::vector<pid_t>& Openers() {
 
 void ReapOpeners() {
   auto& pids = Openers();
-  pids.erase(std::remove_if(pids.begin(), pids.end(), [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
+  pids.erase(std::remove_if(pids.begin(), pids.end(),
+                            [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
              pids.end());
 }
 
 const std::map<std::string, std::string, std::less<>>& LanguageNames() {
   static const std::map<std::string, std::string, std::less<>> names = {
-      {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},      {"be", "Belarusian"},
-      {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"zh", "Chinese"},     {"cs", "Czech"},
-      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},     {"et", "Estonian"},
-      {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},      {"de", "German"},
-      {"el", "Greek"},      {"he", "Hebrew"},     {"iw", "Hebrew"},      {"hu", "Hungarian"},
-      {"is", "Icelandic"},  {"id", "Indonesian"}, {"in", "Indonesian"},  {"it", "Italian"},
-      {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},     {"lt", "Lithuanian"},
-      {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"no", "Norwegian"},   {"pl", "Polish"},
-      {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},     {"sh", "Serbo-Croatian"},
+      {"af", "Afrikaans"},      {"ar", "Arabic"},         {"eu", "Basque"},
+      {"be", "Belarusian"},     {"bg", "Bulgarian"},      {"ca", "Catalan"},
+      {"zh", "Chinese"},        {"cs", "Czech"},          {"da", "Danish"},
+      {"nl", "Dutch"},          {"en", "English"},        {"et", "Estonian"},
+      {"fo", "Faroese"},        {"fi", "Finnish"},        {"fr", "French"},
+      {"de", "German"},         {"el", "Greek"},          {"he", "Hebrew"},
+      {"iw", "Hebrew"},         {"hu", "Hungarian"},      {"is", "Icelandic"},
+      {"id", "Indonesian"},     {"in", "Indonesian"},     {"it", "Italian"},
+      {"ja", "Japanese"},       {"ko", "Korean"},         {"lv", "Latvian"},
+      {"lt", "Lithuanian"},     {"nb", "Norwegian"},      {"nn", "Norwegian"},
+      {"no", "Norwegian"},      {"pl", "Polish"},         {"pt", "Portuguese"},
+      {"ro", "Romanian"},       {"ru", "Russian"},        {"sh", "Serbo-Croatian"},
       {"sr", "Serbo-Croatian"}, {"hr", "Serbo-Croatian"}, {"bs", "Serbo-Croatian"},
-      {"sk", "Slovak"},     {"sl", "Slovenian"},  {"es", "Spanish"},     {"sv", "Swedish"},
-      {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},   {"vi", "Vietnamese"},
+      {"sk", "Slovak"},         {"sl", "Slovenian"},      {"es", "Spanish"},
+      {"sv", "Swedish"},        {"th", "Thai"},           {"tr", "Turkish"},
+      {"uk", "Ukrainian"},      {"vi", "Vietnamese"},
   };
   return names;
 }
 
 std::string Lower(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return out;
 }
 }  // namespace
@@ -126,7 +135,8 @@ std::string Device::DeriveIdentifier(std::string_view machineId) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   HMAC(EVP_sha256(), machineId.data(), static_cast<int>(machineId.size()),
-       reinterpret_cast<const unsigned char*>(kApplicationSalt.data()), kApplicationSalt.size(), digest, &length);
+       reinterpret_cast<const unsigned char*>(kApplicationSalt.data()), kApplicationSalt.size(),
+       digest, &length);
   return ToAlphabet(digest, length);
 }
 
@@ -143,7 +153,8 @@ std::string Device::UniqueIdentifier() {
 std::string Device::LanguageFromLocale(std::string_view locale) {
   // language[_TERRITORY][.codeset][@modifier], or a tag such as "zh-Hant-TW".
   size_t modifierAt = locale.find('@');
-  std::string modifier = modifierAt == std::string_view::npos ? "" : Lower(locale.substr(modifierAt + 1));
+  std::string modifier =
+      modifierAt == std::string_view::npos ? "" : Lower(locale.substr(modifierAt + 1));
   std::string_view main = locale.substr(0, std::min(locale.find('.'), modifierAt));
   std::vector<std::string> parts;
   for (size_t begin = 0; begin <= main.size();) {
@@ -156,7 +167,8 @@ std::string Device::LanguageFromLocale(std::string_view locale) {
   if (parts[0] != "zh") return found->second;
   std::string script = modifier, territory;
   for (size_t i = 1; i < parts.size(); ++i) (parts[i].size() == 4 ? script : territory) = parts[i];
-  if (script == "hant" || territory == "tw" || territory == "hk" || territory == "mo") return "Chinese, traditional";
+  if (script == "hant" || territory == "tw" || territory == "hk" || territory == "mo")
+    return "Chinese, traditional";
   if (script == "hans" || territory == "cn" || territory == "sg") return "Chinese, simplified";
   return "Chinese";
 }
@@ -168,9 +180,15 @@ std::string Device::SystemLanguage() {
   return "Unknown";
 }
 
-int Device::ScreenWidth() { return Screen::width; }
-int Device::ScreenHeight() { return Screen::height; }
-bool Device::BackPressed() { return Input::BackPressed(); }
+int Device::ScreenWidth() {
+  return Screen::width;
+}
+int Device::ScreenHeight() {
+  return Screen::height;
+}
+bool Device::BackPressed() {
+  return Input::BackPressed();
+}
 
 bool Device::OpenURL(std::string_view url) {
   ReapOpeners();
@@ -190,4 +208,6 @@ bool Device::OpenURL(std::string_view url) {
   return true;
 }
 
-void Device::Quit() { QuitApplication(); }
+void Device::Quit() {
+  QuitApplication();
+}

@@ -12,7 +12,8 @@ struct Device {
   static inline std::string uniqueIdentifierOverride;
   static inline std::string linkOpener = "xdg-open";
   // Where the machine id is read from, first readable wins.
-  static inline std::vector<std::string> machineIdFiles = {"/etc/machine-id", "/var/lib/dbus/machine-id"};
+  static inline std::vector<std::string> machineIdFiles = {"/etc/machine-id",
+                                                           "/var/lib/dbus/machine-id"};
 
   // Stable on one machine: an application-specific hash of the machine id, never the id itself,
   // 20 letters and digits. Without a machine id, a random one kept in the data directory.

@@ -3,14 +3,24 @@
 #include <algorithm>
 
 namespace {
-int Index(KeyCode key) { return static_cast<int>(key); }
+int Index(KeyCode key) {
+  return static_cast<int>(key);
+}
+}  // namespace
+
+bool Input::GetKeyDown(KeyCode key) {
+  return keyDown_[Index(key)];
+}
+bool Input::GetKey(KeyCode key) {
+  return keyHeld_[Index(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+  return keyUp_[Index(key)];
 }
 
-bool Input::GetKeyDown(KeyCode key) { return keyDown_[Index(key)]; }
-bool Input::GetKey(KeyCode key) { return keyHeld_[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return keyUp_[Index(key)]; }
-
-void Input::Queue(const InputEvent& event) { queued_.push_back(event); }
+void Input::Queue(const InputEvent& event) {
+  queued_.push_back(event);
+}
 
 void Input::BeginFrame() {
   pointerDown_ = pointerUp_ = false;
@@ -64,12 +74,20 @@ KeyCode Input::KeyFromName(std::string_view name) {
     std::string_view name;
     KeyCode key;
   };
-  static const Entry table[] = {
-      {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow}, {"up", KeyCode::UpArrow},
-      {"down", KeyCode::DownArrow}, {"a", KeyCode::A},              {"d", KeyCode::D},
-      {"w", KeyCode::W},            {"s", KeyCode::S},              {"space", KeyCode::Space},
-      {"escape", KeyCode::Escape},  {"back", KeyCode::Escape},      {"enter", KeyCode::Return},
-      {"return", KeyCode::Return}, {"backspace", KeyCode::Backspace}};
+  static const Entry table[] = {{"left", KeyCode::LeftArrow},
+                                {"right", KeyCode::RightArrow},
+                                {"up", KeyCode::UpArrow},
+                                {"down", KeyCode::DownArrow},
+                                {"a", KeyCode::A},
+                                {"d", KeyCode::D},
+                                {"w", KeyCode::W},
+                                {"s", KeyCode::S},
+                                {"space", KeyCode::Space},
+                                {"escape", KeyCode::Escape},
+                                {"back", KeyCode::Escape},
+                                {"enter", KeyCode::Return},
+                                {"return", KeyCode::Return},
+                                {"backspace", KeyCode::Backspace}};
   for (const Entry& e : table)
     if (e.name == name) return e.key;
   return KeyCode::None;

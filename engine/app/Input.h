@@ -9,7 +9,21 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 
-enum class KeyCode { None, LeftArrow, RightArrow, UpArrow, DownArrow, A, D, W, S, Space, Escape, Return, Backspace };
+enum class KeyCode {
+  None,
+  LeftArrow,
+  RightArrow,
+  UpArrow,
+  DownArrow,
+  A,
+  D,
+  W,
+  S,
+  Space,
+  Escape,
+  Return,
+  Backspace
+};
 
 struct InputEvent {
   // Text carries typed characters as UTF-8 (already composed by the platform's input method).

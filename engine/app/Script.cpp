@@ -66,11 +66,16 @@ bool ParseLine(const std::vector<std::string>& w, ScriptLine& out, std::string& 
     if (w.size() != 3) return why = "swipe needs a direction", false;
     out.kind = ScriptLine::Kind::Swipe;
     const std::string& d = w[2];
-    if (d == "left") out.direction = {-1, 0};
-    else if (d == "right") out.direction = {1, 0};
-    else if (d == "up") out.direction = {0, 1};
-    else if (d == "down") out.direction = {0, -1};
-    else return why = "swipe direction must be left, right, up or down, not '" + d + "'", false;
+    if (d == "left")
+      out.direction = {-1, 0};
+    else if (d == "right")
+      out.direction = {1, 0};
+    else if (d == "up")
+      out.direction = {0, 1};
+    else if (d == "down")
+      out.direction = {0, -1};
+    else
+      return why = "swipe direction must be left, right, up or down, not '" + d + "'", false;
     return true;
   }
   why = "unknown command '" + cmd + "'";
@@ -117,9 +122,15 @@ void ScriptPlayer::Expand(const ScriptLine& line) {
   using K = InputEvent::Kind;
   double t = line.time;
   switch (line.kind) {
-    case ScriptLine::Kind::Down: pending_.push_back({t, {K::PointerDown, line.position}}); break;
-    case ScriptLine::Kind::Move: pending_.push_back({t, {K::PointerMove, line.position}}); break;
-    case ScriptLine::Kind::Up: pending_.push_back({t, {K::PointerUp, line.position}}); break;
+    case ScriptLine::Kind::Down:
+      pending_.push_back({t, {K::PointerDown, line.position}});
+      break;
+    case ScriptLine::Kind::Move:
+      pending_.push_back({t, {K::PointerMove, line.position}});
+      break;
+    case ScriptLine::Kind::Up:
+      pending_.push_back({t, {K::PointerUp, line.position}});
+      break;
     case ScriptLine::Kind::Tap:
       pending_.push_back({t, {K::PointerDown, line.position}});
       pending_.push_back({t + kFrame, {K::PointerUp, line.position}});
@@ -133,11 +144,13 @@ void ScriptPlayer::Expand(const ScriptLine& line) {
       float length = 150.0f * screen_.y / 800.0f;
       pending_.push_back({t, {K::PointerDown, start}});
       for (int i = 1; i <= 3; ++i)
-        pending_.push_back({t + i * kFrame, {K::PointerMove, start + line.direction * (length * i / 3)}});
+        pending_.push_back(
+            {t + i * kFrame, {K::PointerMove, start + line.direction * (length * i / 3)}});
       pending_.push_back({t + 4 * kFrame, {K::PointerUp, start + line.direction * length}});
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -14,7 +14,8 @@ std::map<std::string, StateSnapshot::Writer, std::less<>>& Sections() {
 
 nlohmann::json Tree(const Transform& t) {
   const GameObject& g = *t.gameObject;
-  nlohmann::json node = {{"name", g.name}, {"activeSelf", g.activeSelf()},
+  nlohmann::json node = {{"name", g.name},
+                         {"activeSelf", g.activeSelf()},
                          {"activeInHierarchy", g.activeInHierarchy()}};
   if (t.childCount() > 0) {
     nlohmann::json children = nlohmann::json::array();
@@ -67,6 +68,7 @@ bool StateSnapshot::WriteFile(const World& world, const std::string& path, std::
     if (!out.flush()) return error = "cannot write " + path, false;
   }
   // A reader never sees a half-written snapshot.
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) return error = "cannot write " + path, false;
+  if (std::rename(temporary.c_str(), path.c_str()) != 0)
+    return error = "cannot write " + path, false;
   return true;
 }

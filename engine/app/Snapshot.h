@@ -3,10 +3,9 @@
 // Subsystems add their own section once at start-up; a section writer only reads state.
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 class World;
 

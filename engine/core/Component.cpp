@@ -5,9 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
-void Component::SetEnabled(bool value) { World::Current().SetComponentEnabled(*this, value); }
+void Component::SetEnabled(bool value) {
+  World::Current().SetComponentEnabled(*this, value);
+}
 
-bool Component::isActiveAndEnabled() const { return live_; }
+bool Component::isActiveAndEnabled() const {
+  return live_;
+}
 
 bool Component::CallMethod(std::string_view name, const Value& argument) {
   if (IsDestroyed()) return false;
@@ -40,11 +44,17 @@ void Component::InvokeRepeating(std::string_view name, float firstDelay, float p
   world.scheduler().Schedule(*this, *m, world.time() + firstDelay, period);
 }
 
-void Component::CancelInvoke() { World::Current().scheduler().Cancel(*this); }
+void Component::CancelInvoke() {
+  World::Current().scheduler().Cancel(*this);
+}
 
-void Component::CancelInvoke(std::string_view name) { World::Current().scheduler().Cancel(*this, name); }
+void Component::CancelInvoke(std::string_view name) {
+  World::Current().scheduler().Cancel(*this, name);
+}
 
-bool Component::IsInvoking() const { return World::Current().scheduler().IsPending(*this); }
+bool Component::IsInvoking() const {
+  return World::Current().scheduler().IsPending(*this);
+}
 
 bool Component::IsInvoking(std::string_view name) const {
   return World::Current().scheduler().IsPending(*this, name);
@@ -54,6 +64,10 @@ RoutineId Component::StartRoutine(Routine routine) {
   return World::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { World::Current().StopRoutine(id); }
+void Component::StopRoutine(RoutineId id) {
+  World::Current().StopRoutine(id);
+}
 
-void Component::StopAllRoutines() { World::Current().StopRoutines(*this); }
+void Component::StopAllRoutines() {
+  World::Current().StopRoutines(*this);
+}

@@ -15,7 +15,9 @@ DateTime DateTime::Now() {
           local.tm_min,         local.tm_sec,     local.tm_wday};
 }
 
-void DateTime::SetNowForTests(std::optional<DateTime> fixed) { pinned = fixed; }
+void DateTime::SetNowForTests(std::optional<DateTime> fixed) {
+  pinned = fixed;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
   static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -13,7 +13,8 @@ std::string Format::Int(long long value) {
 std::string Format::Float(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  if (value == std::floor(value) && std::fabs(value) < 1e15f) return Int(static_cast<long long>(value));
+  if (value == std::floor(value) && std::fabs(value) < 1e15f)
+    return Int(static_cast<long long>(value));
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
@@ -21,7 +22,8 @@ std::string Format::Float(float value) {
 
 std::string Format::Fixed(double value, int decimals) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   return std::string(buffer, result.ptr);
 }
 

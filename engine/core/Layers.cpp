@@ -4,10 +4,10 @@
 
 namespace {
 // The engine's own layers, then the game's: terrain, barriers, the runner and night props.
-std::string names[32] = {"Default",     "TransparentFX", "Ignore Raycast", "",          "Water",
-                         "UI",          "",              "",               "ZRV-Terrain", "ZRV-Barrier",
-                         "ZRV-Hero",    "ZRV-Night"};
-}
+std::string names[32] = {
+    "Default", "TransparentFX", "Ignore Raycast", "",         "Water",    "UI", "",
+    "",        "ZRV-Terrain",   "ZRV-Barrier",    "ZRV-Hero", "ZRV-Night"};
+}  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
   if (name.empty()) return -1;

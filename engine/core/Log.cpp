@@ -10,9 +10,12 @@ Log::Sink& CurrentSink() {
 LogLevel minimumLevel = LogLevel::Info;
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -24,7 +27,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     CurrentSink()(level, message);
     return;
   }
-  std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+               message.data());
 }
 
 Log::Sink Log::SetSink(Sink sink) {
@@ -33,4 +37,6 @@ Log::Sink Log::SetSink(Sink sink) {
   return previous;
 }
 
-void Log::SetMinimumLevel(LogLevel level) { minimumLevel = level; }
+void Log::SetMinimumLevel(LogLevel level) {
+  minimumLevel = level;
+}

@@ -89,7 +89,8 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
-  return AngleAxis(y, Vector3::up()) * AngleAxis(x, Vector3::right()) * AngleAxis(z, Vector3::forward());
+  return AngleAxis(y, Vector3::up()) * AngleAxis(x, Vector3::right()) *
+         AngleAxis(z, Vector3::forward());
 }
 
 Quaternion Quaternion::normalized() const {

@@ -21,9 +21,13 @@ Object::Object() : instanceId_(nextInstanceId++) {
   ++liveCount;
 }
 
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+  MarkDestroyed();
+}
 
-bool Object::IsDestroyed() const { return generations[slot_] != generation_; }
+bool Object::IsDestroyed() const {
+  return generations[slot_] != generation_;
+}
 
 void Object::MarkDestroyed() {
   if (IsDestroyed()) return;
@@ -36,4 +40,6 @@ bool ObjectRegistry::Alive(uint32_t slot, uint32_t generation) {
   return slot < generations.size() && generations[slot] == generation;
 }
 
-int ObjectRegistry::LiveCount() { return liveCount; }
+int ObjectRegistry::LiveCount() {
+  return liveCount;
+}

@@ -45,7 +45,9 @@ class Ref {
       generation_ = object_->generation_;
     }
   }
-  T* Get() const { return object_ && ObjectRegistry::Alive(slot_, generation_) ? object_ : nullptr; }
+  T* Get() const {
+    return object_ && ObjectRegistry::Alive(slot_, generation_) ? object_ : nullptr;
+  }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

@@ -56,7 +56,9 @@ Routine& Routine::operator=(Routine&& other) noexcept {
   return *this;
 }
 
-Routine::~Routine() { DestroyFrame(handle_); }
+Routine::~Routine() {
+  DestroyFrame(handle_);
+}
 
 void Routine::DestroyFrame(Handle h) {
   if (!h) return;
@@ -69,11 +71,21 @@ bool Routine::Advance(Handle h) {
   promise_type& p = h.promise();
   bool ready = false;
   switch (p.wait) {
-    case Wait::None: ready = true; break;
-    case Wait::Seconds: ready = Time::time >= p.until; break;
-    case Wait::RealSeconds: ready = Time::unscaledTime >= p.until; break;
-    case Wait::Frame: ready = Time::frameCount > p.frame; break;
-    case Wait::Until: ready = !p.condition || p.condition(); break;
+    case Wait::None:
+      ready = true;
+      break;
+    case Wait::Seconds:
+      ready = Time::time >= p.until;
+      break;
+    case Wait::RealSeconds:
+      ready = Time::unscaledTime >= p.until;
+      break;
+    case Wait::Frame:
+      ready = Time::frameCount > p.frame;
+      break;
+    case Wait::Until:
+      ready = !p.condition || p.condition();
+      break;
     case Wait::Child:
       if (!p.child || Advance(p.child)) {
         DestroyFrame(p.child);

@@ -15,7 +15,9 @@ void SceneManager::Register(std::string_view name, Builder build) {
   Builders()[std::string(name)] = std::move(build);
 }
 
-bool SceneManager::Has(std::string_view name) { return Builders().find(name) != Builders().end(); }
+bool SceneManager::Has(std::string_view name) {
+  return Builders().find(name) != Builders().end();
+}
 
 const SceneManager::Builder* SceneManager::Find(std::string_view name) {
   auto it = Builders().find(name);
@@ -26,4 +28,6 @@ AsyncOperation* SceneManager::LoadSceneAsync(std::string_view name) {
   return World::Current().LoadScene(name);
 }
 
-const std::string& SceneManager::activeSceneName() { return World::Current().activeScene().name; }
+const std::string& SceneManager::activeSceneName() {
+  return World::Current().activeScene().name;
+}

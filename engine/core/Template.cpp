@@ -46,7 +46,8 @@ GameObject* Instantiate(const Template& recipe, Transform* parent, bool instanti
   return root;
 }
 
-GameObject* Instantiate(const Template& recipe, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const Template& recipe, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
   World& world = World::Current();
   world.BeginBuild();
   GameObject* root = world.CreateObject(recipe.name + "(Clone)", parent);

@@ -3,12 +3,12 @@
 // Scaled values stop while timeScale is 0; unscaled values always run.
 
 struct Time {
-  static inline float time = 0;               // scaled seconds since the world started
-  static inline float deltaTime = 0;          // scaled length of this frame (fixedDeltaTime inside a step)
+  static inline float time = 0;       // scaled seconds since the world started
+  static inline float deltaTime = 0;  // scaled length of this frame (fixedDeltaTime inside a step)
   static inline float unscaledTime = 0;
   static inline float unscaledDeltaTime = 0;
-  static inline float fixedDeltaTime = 0.02f; // physics step, a setting
-  static inline float fixedTime = 0;          // scaled time of the last physics step
+  static inline float fixedDeltaTime = 0.02f;  // physics step, a setting
+  static inline float fixedTime = 0;           // scaled time of the last physics step
   static inline float timeScale = 1;
   static inline float maximumDeltaTime = 1.0f / 3.0f;
   static inline int frameCount = 0;

@@ -45,7 +45,9 @@ World& World::Current() {
   return *current;
 }
 
-bool World::Exists() { return current != nullptr; }
+bool World::Exists() {
+  return current != nullptr;
+}
 
 void World::Frame(float frameSeconds) {
   if (frameSeconds < 0) frameSeconds = 0;

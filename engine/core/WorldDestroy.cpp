@@ -1,10 +1,9 @@
 // Destroying objects and components: detached at once, freed at the end of the frame.
 
-#include "engine/core/World.h"
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 void World::Destroy(GameObject& object, float delay) {
   if (object.IsDestroyed()) return;
@@ -26,7 +25,8 @@ void World::Destroy(Component& component, float delay) {
   scheduler_.Cancel(component);
   StopRoutines(component);
   auto& list = component.gameObject->components_;
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
   if (it == list.end()) return;
   component.MarkDestroyed();
   destroyedComponents_.push_back(std::move(*it));
@@ -96,7 +96,8 @@ void World::FreeDestroyed() {
     freeingObjects_.clear();
   }
   if (componentsDirty_) {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
+                      components_.end());
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
     componentsDirty_ = false;
   }

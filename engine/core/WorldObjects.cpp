@@ -1,10 +1,9 @@
 // Creating game objects, the hierarchy and the activation of components.
 
-#include "engine/core/World.h"
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 GameObject* World::CreateObject(std::string_view name, Transform* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(name));
@@ -41,7 +40,8 @@ void World::DetachFromSiblings(GameObject& object) {
     siblings = &t->parent_->children_;
   else if (object.scene_)
     siblings = &object.scene_->roots;
-  if (siblings) siblings->erase(std::remove(siblings->begin(), siblings->end(), t), siblings->end());
+  if (siblings)
+    siblings->erase(std::remove(siblings->begin(), siblings->end(), t), siblings->end());
   t->parent_ = nullptr;
   object.scene_ = nullptr;
 }
@@ -62,7 +62,8 @@ void World::Reparent(GameObject& object, GameObject* newParent) {
 void World::MoveSibling(GameObject& object, int index) {
   Transform* t = object.transform;
   std::vector<Transform*>& siblings =
-      t->parent_ ? t->parent_->children_ : const_cast<std::vector<Transform*>&>(RootTransforms(object));
+      t->parent_ ? t->parent_->children_
+                 : const_cast<std::vector<Transform*>&>(RootTransforms(object));
   auto it = std::find(siblings.begin(), siblings.end(), t);
   if (it == siblings.end()) return;
   siblings.erase(it);

@@ -1,10 +1,9 @@
 // Routines owned by components, resumed from the frame loop.
 
-#include "engine/core/World.h"
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 RoutineId World::StartRoutine(Component& owner, Routine routine) {
   Routine::Handle handle = routine.Release();
@@ -30,8 +29,8 @@ void World::StopRoutines(const Component& owner) {
 }
 
 size_t World::RoutineCount() const {
-  return static_cast<size_t>(
-      std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.stopped; }));
+  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                           [](const RoutineEntry& r) { return !r.stopped; }));
 }
 
 void World::RunRoutines() {

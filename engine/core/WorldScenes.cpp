@@ -1,10 +1,9 @@
 // Loading a scene by name at the end of the frame; the persistent scene survives.
 
-#include "engine/core/World.h"
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 AsyncOperation* World::LoadScene(std::string_view name) {
   if (!SceneManager::Has(name)) {

@@ -15,26 +15,30 @@ struct Handle {
   }
 };
 
-std::string Reason(tjhandle tj) { return tj ? tjGetErrorStr2(tj) : "cannot start the JPEG codec"; }
+std::string Reason(tjhandle tj) {
+  return tj ? tjGetErrorStr2(tj) : "cannot start the JPEG codec";
+}
 }  // namespace
 
 bool Jpeg::HasSignature(std::span<const uint8_t> bytes) {
   return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-bool Jpeg::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out, std::string& error) {
+bool Jpeg::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out,
+                  std::string& error) {
   if (!PictureCodec::CheckBytes(bytes, limits, error)) return false;
   if (bytes.size() > ULONG_MAX) return error = "JPEG too large", false;
   Handle codec(tjInitDecompress());
   if (!codec.tj) return error = Reason(nullptr), false;
   int width = 0, height = 0, subsampling = 0, colourspace = 0;
-  if (tjDecompressHeader3(codec.tj, bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height,
-                          &subsampling, &colourspace) != 0)
+  if (tjDecompressHeader3(codec.tj, bytes.data(), static_cast<unsigned long>(bytes.size()), &width,
+                          &height, &subsampling, &colourspace) != 0)
     return error = "bad JPEG: " + Reason(codec.tj), false;
   if (!PictureCodec::CheckSize(width, height, limits, error)) return false;
   Image decoded{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-  if (tjDecompress2(codec.tj, bytes.data(), static_cast<unsigned long>(bytes.size()), decoded.rgba.data(), width,
-                    0, height, TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
+  if (tjDecompress2(codec.tj, bytes.data(), static_cast<unsigned long>(bytes.size()),
+                    decoded.rgba.data(), width, 0, height, TJPF_RGBA,
+                    TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
     return error = "bad JPEG: " + Reason(codec.tj), false;
   out = std::move(decoded);
   return true;
@@ -47,8 +51,9 @@ bool Jpeg::Encode(const Image& image, int quality, std::vector<uint8_t>& out, st
   if (!codec.tj) return error = Reason(nullptr), false;
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
-  int result = tjCompress2(codec.tj, image.rgba.data(), image.width, 0, image.height, TJPF_RGBA, &buffer, &size,
-                           TJSAMP_420, std::clamp(quality, 1, 100), TJFLAG_BOTTOMUP);
+  int result =
+      tjCompress2(codec.tj, image.rgba.data(), image.width, 0, image.height, TJPF_RGBA, &buffer,
+                  &size, TJSAMP_420, std::clamp(quality, 1, 100), TJFLAG_BOTTOMUP);
   if (result != 0) {
     error = "JPEG encode: " + Reason(codec.tj);
     tjFree(buffer);

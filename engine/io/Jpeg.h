@@ -11,7 +11,9 @@
 struct Jpeg {
   static bool HasSignature(std::span<const uint8_t> bytes);
   // Any decoder warning (a truncated or damaged stream) refuses the picture.
-  static bool Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out, std::string& error);
+  static bool Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out,
+                     std::string& error);
   // quality 1..100; alpha is dropped.
-  static bool Encode(const Image& image, int quality, std::vector<uint8_t>& out, std::string& error);
+  static bool Encode(const Image& image, int quality, std::vector<uint8_t>& out,
+                     std::string& error);
 };

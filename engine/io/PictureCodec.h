@@ -18,8 +18,11 @@ struct PictureLimits {
 
 struct PictureCodec {
   // PNG or JPEG, told apart by their signatures; the image comes out bottom row first.
-  static bool Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out, std::string& error);
+  static bool Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out,
+                     std::string& error);
   // Shared checks of the codecs.
-  static bool CheckBytes(std::span<const uint8_t> bytes, const PictureLimits& limits, std::string& error);
-  static bool CheckSize(long long width, long long height, const PictureLimits& limits, std::string& error);
+  static bool CheckBytes(std::span<const uint8_t> bytes, const PictureLimits& limits,
+                         std::string& error);
+  static bool CheckSize(long long width, long long height, const PictureLimits& limits,
+                        std::string& error);
 };

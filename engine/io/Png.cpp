@@ -6,14 +6,17 @@
 
 namespace {
 // A negative row stride makes libpng walk the buffer from its last row: bottom row first.
-png_int_32 BottomUpStride(int width) { return -static_cast<png_int_32>(width) * 4; }
+png_int_32 BottomUpStride(int width) {
+  return -static_cast<png_int_32>(width) * 4;
+}
 }  // namespace
 
 bool Png::HasSignature(std::span<const uint8_t> bytes) {
   return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
 }
 
-bool Png::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out, std::string& error) {
+bool Png::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out,
+                 std::string& error) {
   if (!PictureCodec::CheckBytes(bytes, limits, error)) return false;
   png_image png;
   std::memset(&png, 0, sizeof png);
@@ -27,7 +30,8 @@ bool Png::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Im
   png.format = PNG_FORMAT_RGBA;
   Image decoded{static_cast<int>(png.width), static_cast<int>(png.height), {}};
   decoded.rgba.resize(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, decoded.rgba.data(), BottomUpStride(decoded.width), nullptr)) {
+  if (!png_image_finish_read(&png, nullptr, decoded.rgba.data(), BottomUpStride(decoded.width),
+                             nullptr)) {
     error = std::string("bad PNG: ") + png.message;
     png_image_free(&png);
     return false;
@@ -46,10 +50,12 @@ bool Png::Encode(const Image& image, std::vector<uint8_t>& out, std::string& err
   png.height = image.height;
   png.format = PNG_FORMAT_RGBA;
   png_alloc_size_t size = 0;
-  if (!png_image_write_get_memory_size(png, size, 0, image.rgba.data(), BottomUpStride(image.width), nullptr))
+  if (!png_image_write_get_memory_size(png, size, 0, image.rgba.data(), BottomUpStride(image.width),
+                                       nullptr))
     return error = std::string("PNG encode: ") + png.message, false;
   out.resize(size);
-  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgba.data(), BottomUpStride(image.width), nullptr))
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgba.data(),
+                                 BottomUpStride(image.width), nullptr))
     return error = std::string("PNG encode: ") + png.message, false;
   out.resize(size);
   return true;

@@ -10,6 +10,7 @@
 
 struct Png {
   static bool HasSignature(std::span<const uint8_t> bytes);
-  static bool Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out, std::string& error);
+  static bool Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out,
+                     std::string& error);
   static bool Encode(const Image& image, std::vector<uint8_t>& out, std::string& error);
 };

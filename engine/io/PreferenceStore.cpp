@@ -22,7 +22,9 @@ struct Statement {
   explicit operator bool() const { return handle != nullptr; }
 };
 
-std::string ErrorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+std::string ErrorOf(sqlite3* db) {
+  return db ? sqlite3_errmsg(db) : "out of memory";
+}
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
@@ -49,7 +51,9 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
   values_.clear();
 }
 
-PreferenceStore::~PreferenceStore() { Close(); }
+PreferenceStore::~PreferenceStore() {
+  Close();
+}
 
 PreferenceStore& PreferenceStore::Shared() {
   if (!SharedStore()) OpenShared(DefaultPath());
@@ -68,12 +72,15 @@ std::string PreferenceStore::DefaultPath() {
 }
 
 bool PreferenceStore::Open() {
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+  if (sqlite3_open_v2(path_.c_str(), &db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK)
     return false;
   sqlite3_busy_timeout(db_, 2000);
   return Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") &&
-         Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+         Execute(
+             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) "
+             "WITHOUT ROWID");
 }
 
 bool PreferenceStore::Load() {
@@ -129,17 +136,21 @@ bool PreferenceStore::Execute(const char* sql) {
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
   auto found = values_.find(key);
-  if (found == values_.end() || !std::holds_alternative<std::string>(found->second)) return std::string(defaultValue);
+  if (found == values_.end() || !std::holds_alternative<std::string>(found->second))
+    return std::string(defaultValue);
   return std::get<std::string>(found->second);
 }
 
 int64_t PreferenceStore::GetInt(std::string_view key, int64_t defaultValue) const {
   auto found = values_.find(key);
-  if (found == values_.end() || !std::holds_alternative<int64_t>(found->second)) return defaultValue;
+  if (found == values_.end() || !std::holds_alternative<int64_t>(found->second))
+    return defaultValue;
   return std::get<int64_t>(found->second);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), Value(std::string(value)));
@@ -168,7 +179,8 @@ bool PreferenceStore::Flush() {
   if (!pendingChanges()) return true;
   if (!db_) return false;  // the store could not be opened; that was logged then
   if (!WriteChanges()) {
-    Log::Error("preference store " + path_ + ": flush failed (" + ErrorOf(db_) + "); will retry on the next flush");
+    Log::Error("preference store " + path_ + ": flush failed (" + ErrorOf(db_) +
+               "); will retry on the next flush");
     Execute("ROLLBACK");
     return false;
   }

@@ -29,9 +29,13 @@ WebClient::~WebClient() {
   curl_multi_cleanup(multi_);
 }
 
-void WebClient::Poll() { Instance().PollTransfers(); }
+void WebClient::Poll() {
+  Instance().PollTransfers();
+}
 
-size_t WebClient::RunningCount() { return Instance().running_.size(); }
+size_t WebClient::RunningCount() {
+  return Instance().running_.size();
+}
 
 bool WebClient::Add(const WebRequestPtr& request) {
   if (!multi_ || curl_multi_add_handle(multi_, request->easy_) != CURLM_OK) return false;

@@ -13,7 +13,9 @@ struct WebForm {
   };
   std::vector<Field> fields;
 
-  void AddField(std::string_view name, std::string_view value) { fields.push_back({std::string(name), std::string(value)}); }
+  void AddField(std::string_view name, std::string_view value) {
+    fields.push_back({std::string(name), std::string(value)});
+  }
   void AddField(std::string_view name, long long value) { AddField(name, std::to_string(value)); }
   // "a=1&b=x+y": letters, digits and "*-._" stay, a space becomes "+", every other byte %XX.
   std::string Encode() const;

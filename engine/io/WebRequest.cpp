@@ -12,14 +12,19 @@
 
 namespace {
 // The address without its query, which may carry a position or a key that has no place in a log.
-std::string ForLog(const std::string& url) { return url.substr(0, std::min(url.find('?'), size_t{200})); }
+std::string ForLog(const std::string& url) {
+  return url.substr(0, std::min(url.find('?'), size_t{200}));
+}
 
-long Milliseconds(float seconds) { return std::max(1L, static_cast<long>(seconds * 1000.0f)); }
+long Milliseconds(float seconds) {
+  return std::max(1L, static_cast<long>(seconds * 1000.0f));
+}
 }  // namespace
 
 WebRequest::WebRequest(std::string url, Kind kind, WebSettings limits)
     : url_(std::move(url)), kind_(kind), limits_(limits) {
-  if (kind_ == Kind::Picture) limits_.maxBodyBytes = std::min(limits_.maxBodyBytes, limits_.pictureLimits.maxBytes);
+  if (kind_ == Kind::Picture)
+    limits_.maxBodyBytes = std::min(limits_.maxBodyBytes, limits_.pictureLimits.maxBytes);
 }
 
 WebRequest::~WebRequest() {
@@ -35,7 +40,9 @@ WebRequestPtr WebRequest::GetText(const std::string& url) {
   return Start(WebRequestPtr(new WebRequest(url, Kind::Text, settings)), nullptr);
 }
 
-WebRequestPtr WebRequest::GetPicture(const std::string& url) { return GetPicture(url, settings); }
+WebRequestPtr WebRequest::GetPicture(const std::string& url) {
+  return GetPicture(url, settings);
+}
 
 WebRequestPtr WebRequest::GetPicture(const std::string& url, const WebSettings& limits) {
   return Start(WebRequestPtr(new WebRequest(url, Kind::Picture, limits)), nullptr);

@@ -83,4 +83,6 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 };
 
 // Resumes a routine once the request is done: co_await WaitRequest(request);
-inline WaitUntil WaitRequest(const WebRequestPtr& request) { return request->Wait(); }
+inline WaitUntil WaitRequest(const WebRequestPtr& request) {
+  return request->Wait();
+}

@@ -10,7 +10,8 @@ void ReportMissingPhysicsWorld() {
   static bool reported = false;
   if (reported) return;
   reported = true;
-  Log::Warning("a collider or rigidbody went live but the world has no PhysicsWorld; it does nothing");
+  Log::Warning(
+      "a collider or rigidbody went live but the world has no PhysicsWorld; it does nothing");
 }
 
 Collider::Collider() = default;
@@ -21,7 +22,9 @@ Bounds Collider::bounds() const {
   return ShapeBounds(Shape(pose.scale), pose.position, pose.rotation);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return state_ ? state_->body : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+  return state_ ? state_->body : nullptr;
+}
 
 void Collider::OnEnable() {
   if (PhysicsWorld* world = PhysicsWorld::Find())

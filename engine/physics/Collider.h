@@ -17,8 +17,8 @@ struct ColliderState;
 struct ColliderShape {
   enum class Kind { Box, Sphere, Capsule };
   Kind kind = Kind::Box;
-  Vector3 size{};    // box: half extents; sphere: (radius, 0, 0); capsule: (radius, half cylinder, 0)
-  int axis = 1;      // capsule axis: 0 x, 1 y, 2 z
+  Vector3 size{};  // box: half extents; sphere: (radius, 0, 0); capsule: (radius, half cylinder, 0)
+  int axis = 1;    // capsule axis: 0 x, 1 y, 2 z
   Vector3 offset{};  // centre relative to the object's origin, in its rotated (unscaled) frame
   bool operator==(const ColliderShape&) const = default;
 };

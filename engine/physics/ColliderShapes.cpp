@@ -7,10 +7,16 @@
 #include "engine/physics/SphereCollider.h"
 
 namespace {
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-float MaxOf(Vector3 v) { return std::max(v.x, std::max(v.y, v.z)); }
+Vector3 Abs(Vector3 v) {
+  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+float MaxOf(Vector3 v) {
+  return std::max(v.x, std::max(v.y, v.z));
+}
 
-Vector3 CapsuleAxis(int axis) { return axis == 0 ? Vector3::right() : axis == 2 ? Vector3::forward() : Vector3::up(); }
+Vector3 CapsuleAxis(int axis) {
+  return axis == 0 ? Vector3::right() : axis == 2 ? Vector3::forward() : Vector3::up();
+}
 
 // Closest point to p on the segment a-b.
 Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
@@ -23,7 +29,8 @@ Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
 
 ColliderShape BoxCollider::Shape(Vector3 lossyScale) const {
   Vector3 scale = Abs(lossyScale);
-  return {ColliderShape::Kind::Box, Vector3::Scale(Abs(size), scale) * 0.5f, 1, Vector3::Scale(lossyScale, center)};
+  return {ColliderShape::Kind::Box, Vector3::Scale(Abs(size), scale) * 0.5f, 1,
+          Vector3::Scale(lossyScale, center)};
 }
 
 ColliderShape SphereCollider::Shape(Vector3 lossyScale) const {
@@ -37,7 +44,10 @@ ColliderShape CapsuleCollider::Shape(Vector3 lossyScale) const {
   float radial = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
   float r = std::fabs(radius) * radial;
   float total = std::max(std::fabs(height) * scale[axis], 2 * r);
-  return {ColliderShape::Kind::Capsule, {r, total * 0.5f - r, 0}, axis, Vector3::Scale(lossyScale, center)};
+  return {ColliderShape::Kind::Capsule,
+          {r, total * 0.5f - r, 0},
+          axis,
+          Vector3::Scale(lossyScale, center)};
 }
 
 std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& shape) {
@@ -54,7 +64,8 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& shape) {
     }
     case ColliderShape::Kind::Box:
     default: {
-      Vector3 half{std::max(shape.size.x, thinnest), std::max(shape.size.y, thinnest), std::max(shape.size.z, thinnest)};
+      Vector3 half{std::max(shape.size.x, thinnest), std::max(shape.size.y, thinnest),
+                   std::max(shape.size.z, thinnest)};
       auto box = std::make_unique<btBoxShape>(ToBt(half));
       // The margin sits inside the box; keep it small next to the box so corners stay sharp.
       box->setMargin(std::min(0.04f, 0.2f * std::min(half.x, std::min(half.y, half.z))));
@@ -82,8 +93,8 @@ Bounds ShapeBounds(const ColliderShape& shape, Vector3 position, Quaternion rota
   }
 }
 
-bool ShapeTouchesSphere(const ColliderShape& shape, Vector3 position, Quaternion rotation, Vector3 center,
-                        float radius) {
+bool ShapeTouchesSphere(const ColliderShape& shape, Vector3 position, Quaternion rotation,
+                        Vector3 center, float radius) {
   Vector3 c = position + rotation * shape.offset;
   switch (shape.kind) {
     case ColliderShape::Kind::Sphere:

@@ -12,9 +12,9 @@ class Rigidbody;
 class Transform;
 
 struct ContactPoint {
-  Vector3 point;            // world space
-  Vector3 normal;           // world space, pointing from the other collider toward this one
-  float separation = 0;     // negative while the shapes overlap
+  Vector3 point;         // world space
+  Vector3 normal;        // world space, pointing from the other collider toward this one
+  float separation = 0;  // negative while the shapes overlap
   Collider* thisCollider = nullptr;
   Collider* otherCollider = nullptr;
 };

@@ -20,9 +20,9 @@ bool KeyThenOrderLess(const PhysicsWorld::Touch& x, const PhysicsWorld::Touch& y
   return x.order < y.order;
 }
 
-bool SameKey(const PhysicsWorld::Touch& x, const PhysicsWorld::Touch& y) { return x.a == y.a && x.b == y.b; }
-
-
+bool SameKey(const PhysicsWorld::Touch& x, const PhysicsWorld::Touch& y) {
+  return x.a == y.a && x.b == y.b;
+}
 
 // Calls f on every live component of the object; callbacks may add or remove components.
 template <class F>
@@ -50,14 +50,16 @@ Collider* PhysicsWorld::ColliderOf(const void* object, int childIndex) const {
   if (o->getUserIndex() != kBodyObject) return nullptr;
   auto* body = static_cast<Rigidbody*>(o->getUserPointer());
   const std::vector<Collider*>& children = body->state_->children;
-  if (childIndex < 0 || static_cast<size_t>(childIndex) >= children.size()) return children.empty() ? nullptr : children[0];
+  if (childIndex < 0 || static_cast<size_t>(childIndex) >= children.size())
+    return children.empty() ? nullptr : children[0];
   return children[static_cast<size_t>(childIndex)];
 }
 
 Rigidbody* PhysicsWorld::BodyOfObject(const void* object) const {
   auto* o = static_cast<const btCollisionObject*>(object);
   if (o->getUserIndex() == kBodyObject) return static_cast<Rigidbody*>(o->getUserPointer());
-  if (o->getUserIndex() == kColliderObject) return static_cast<Collider*>(o->getUserPointer())->state_->body;
+  if (o->getUserIndex() == kColliderObject)
+    return static_cast<Collider*>(o->getUserPointer())->state_->body;
   return nullptr;
 }
 
@@ -122,8 +124,10 @@ void PhysicsWorld::DiffContacts() {
   for (int pass = 0; pass < 2; ++pass) {  // enters, then exits
     size_t i = 0, j = 0;
     while (i < current_.size() || j < touching_.size()) {
-      bool takeNew = j == touching_.size() || (i < current_.size() && KeyLess(current_[i], touching_[j]));
-      bool takeOld = i == current_.size() || (j < touching_.size() && KeyLess(touching_[j], current_[i]));
+      bool takeNew =
+          j == touching_.size() || (i < current_.size() && KeyLess(current_[i], touching_[j]));
+      bool takeOld =
+          i == current_.size() || (j < touching_.size() && KeyLess(touching_[j], current_[i]));
       if (takeNew) {
         if (pass == 0) events_.push_back({true, current_[i]});
         ++i;

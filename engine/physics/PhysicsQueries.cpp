@@ -8,13 +8,17 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
-bool InMask(const Collider& c, int mask) { return c.gameObject->layer >= 0 && c.gameObject->layer < 32 && (mask & (1 << c.gameObject->layer)) != 0; }
+bool InMask(const Collider& c, int mask) {
+  return c.gameObject->layer >= 0 && c.gameObject->layer < 32 &&
+         (mask & (1 << c.gameObject->layer)) != 0;
+}
 
 bool TouchesSphere(const Collider& c, Vector3 center, float radius) {
   ColliderShape shape = PhysicsAccess::State(c)->built;
   shape.offset = Vector3::zero();
   btTransform placed = ShapeWorldTransform(c);
-  return ShapeTouchesSphere(shape, FromBt(placed.getOrigin()), FromBt(placed.getRotation()), center, radius);
+  return ShapeTouchesSphere(shape, FromBt(placed.getOrigin()), FromBt(placed.getRotation()), center,
+                            radius);
 }
 }  // namespace
 
@@ -62,12 +66,14 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = world.ColliderOf(r.m_collisionObject, child);
-    if (!c || c->isTrigger || !InMask(*c, mask) || TouchesSphere(*c, origin, 0)) return m_closestHitFraction;
+    if (!c || c->isTrigger || !InMask(*c, mask) || TouchesSphere(*c, origin, 0))
+      return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
     collider = c;
-    normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    normal = normalInWorldSpace
+                 ? r.m_hitNormalLocal
+                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     return r.m_hitFraction;
   }
 };
@@ -118,7 +124,8 @@ void PhysicsWorld::PrepareQueries() {
   queryBoxesValid_ = true;
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                           int layerMask) {
   hit = RaycastHit();
   float length = direction.magnitude();
   if (length < 1e-6f || !(maxDistance > 0)) return false;
@@ -126,24 +133,28 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
   float distance = std::min(maxDistance, Physics::maxRayLength);
   Vector3 end = origin + direction * (distance / length);
   RayCallback callback(*this, layerMask, origin, end);
-  btTransform from(btQuaternion::getIdentity(), ToBt(origin)), to(btQuaternion::getIdentity(), ToBt(end));
+  btTransform from(btQuaternion::getIdentity(), ToBt(origin)),
+      to(btQuaternion::getIdentity(), ToBt(end));
   for (const QueryBox& box : queryBoxes_) {
     if (!callback.Crosses(box.lo, box.hi)) continue;
     auto* object = static_cast<btCollisionObject*>(box.object);
     if (!callback.Accepts(object)) continue;
-    btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(), callback);
+    btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(),
+                                    object->getWorldTransform(), callback);
   }
   if (!callback.collider) return false;
   float fraction = callback.m_closestHitFraction;
   hit.point = Vector3::LerpUnclamped(origin, end, fraction);
-  hit.normal = FromBt(callback.normal.length2() > 1e-12f ? callback.normal.normalized() : callback.normal);
+  hit.normal =
+      FromBt(callback.normal.length2() > 1e-12f ? callback.normal.normalized() : callback.normal);
   hit.distance = fraction * distance;
   hit.collider = callback.collider;
   hit.rigidbody = callback.collider->attachedRigidbody();
   return true;
 }
 
-int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results, int layerMask) {
+int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results,
+                                int layerMask) {
   results.clear();
   if (!(radius >= 0)) return 0;
   PrepareQueries();
@@ -151,22 +162,28 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::vector<Collid
   float lo[3] = {center.x - radius, center.y - radius, center.z - radius};
   float hi[3] = {center.x + radius, center.y + radius, center.z + radius};
   for (const QueryBox& box : queryBoxes_) {
-    if (box.lo[0] > hi[0] || box.hi[0] < lo[0] || box.lo[1] > hi[1] || box.hi[1] < lo[1] || box.lo[2] > hi[2] ||
-        box.hi[2] < lo[2])
+    if (box.lo[0] > hi[0] || box.hi[0] < lo[0] || box.lo[1] > hi[1] || box.hi[1] < lo[1] ||
+        box.lo[2] > hi[2] || box.hi[2] < lo[2])
       continue;
     collector.Process(static_cast<const btCollisionObject*>(box.object));
   }
-  std::sort(results.begin(), results.end(),
-            [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
+  std::sort(results.begin(), results.end(), [](const Collider* x, const Collider* y) {
+    return x->GetInstanceID() < y->GetInstanceID();
+  });
   return static_cast<int>(results.size());
 }
 
 // ---- the engine-wide entry points ----
 
-GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject : nullptr; }
-Transform* RaycastHit::transform() const { return collider ? collider->transform : nullptr; }
+GameObject* RaycastHit::gameObject() const {
+  return collider ? collider->gameObject : nullptr;
+}
+Transform* RaycastHit::transform() const {
+  return collider ? collider->transform : nullptr;
+}
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                      int layerMask) {
   PhysicsWorld* world = PhysicsWorld::Find();
   if (!world) {
     hit = RaycastHit();
@@ -186,7 +203,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
   return results;
 }
 
-int Physics::OverlapSphereNonAlloc(Vector3 center, float radius, std::vector<Collider*>& results, int layerMask) {
+int Physics::OverlapSphereNonAlloc(Vector3 center, float radius, std::vector<Collider*>& results,
+                                   int layerMask) {
   PhysicsWorld* world = PhysicsWorld::Find();
   if (!world) {
     results.clear();

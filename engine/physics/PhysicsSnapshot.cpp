@@ -6,7 +6,9 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
-nlohmann::json Vec(Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+nlohmann::json Vec(Vector3 v) {
+  return nlohmann::json::array({v.x, v.y, v.z});
+}
 
 void Write(nlohmann::json& section) {
   PhysicsWorld* world = PhysicsWorld::Find();
@@ -36,4 +38,6 @@ void Write(nlohmann::json& section) {
 }
 }  // namespace
 
-void RegisterPhysicsSnapshot() { StateSnapshot::AddSection("physics", Write); }
+void RegisterPhysicsSnapshot() {
+  StateSnapshot::AddSection("physics", Write);
+}

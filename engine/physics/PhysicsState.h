@@ -1,8 +1,8 @@
 #pragma once
 // Bullet-side state behind the physics components; only the physics sources include this.
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/BroadphaseCollision/btAxisSweep3.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <memory>
 #include <vector>
@@ -14,10 +14,18 @@
 class Rigidbody;
 struct BodyState;
 
-inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 ToBt(Vector3 v) {
+  return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBt(Quaternion q) {
+  return {q.x, q.y, q.z, q.w};
+}
+inline Vector3 FromBt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+  return {q.x(), q.y(), q.z(), q.w()};
+}
 
 // World placement of a transform, without building matrices.
 struct Pose {
@@ -60,15 +68,15 @@ enum : int { kBodyGroup = 1, kStaticGroup = 2 };
 
 struct ColliderState {
   std::unique_ptr<btCollisionShape> shape;
-  ColliderShape built;                         // what shape was built from
+  ColliderShape built;                        // what shape was built from
   std::unique_ptr<btCollisionObject> object;  // own object, when not part of a body's compound
-  Rigidbody* body = nullptr;                   // the body this collider moves with
-  int childIndex = -1;                         // in the body's compound, when part of it
-  Transform* parent = nullptr;                 // parent when the home was chosen
-  bool trigger = false;                        // isTrigger when the home was chosen
-  Pose pose, previous;                         // own object: placement now and one step ago
-  btTransform childLocal;                      // compound child: placement in the body's frame
-  size_t index = 0;                            // in PhysicsWorld::colliders_
+  Rigidbody* body = nullptr;                  // the body this collider moves with
+  int childIndex = -1;                        // in the body's compound, when part of it
+  Transform* parent = nullptr;                // parent when the home was chosen
+  bool trigger = false;                       // isTrigger when the home was chosen
+  Pose pose, previous;                        // own object: placement now and one step ago
+  btTransform childLocal;                     // compound child: placement in the body's frame
+  size_t index = 0;                           // in PhysicsWorld::colliders_
   bool pending = false;
 };
 
@@ -79,8 +87,8 @@ struct BodyState {
   // Bullet's body frame in the object's frame: a lone collider is the body's shape itself
   // (a compound would cost an allocation per new contact pair), placed at the collider.
   btTransform offset = btTransform::getIdentity();
-  Pose lastPose;                    // placement as the transform last reported it
-  btTransform previous;             // Bullet placement before this step's script move
+  Pose lastPose;         // placement as the transform last reported it
+  btTransform previous;  // Bullet placement before this step's script move
   size_t index = 0;
   bool inWorld = false;
   bool kinematic = false, gravity = true, frozen = false;
@@ -97,7 +105,8 @@ struct PhysicsEngine {
   static constexpr float worldExtent = 100000;
   static constexpr unsigned maxColliders = 32768;
   bt32BitAxisSweep3 broadphase{btVector3(-worldExtent, -worldExtent, -worldExtent),
-                               btVector3(worldExtent, worldExtent, worldExtent), maxColliders, nullptr, true};
+                               btVector3(worldExtent, worldExtent, worldExtent), maxColliders,
+                               nullptr, true};
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
@@ -115,5 +124,9 @@ void ReportMissingPhysicsWorld();
 btTransform ShapeWorldTransform(const Collider& c);
 
 #include "engine/physics/Rigidbody.h"
-inline ColliderState* PhysicsAccess::State(const Collider& c) { return c.state_.get(); }
-inline BodyState* PhysicsAccess::State(const Rigidbody& b) { return b.state_.get(); }
+inline ColliderState* PhysicsAccess::State(const Collider& c) {
+  return c.state_.get();
+}
+inline BodyState* PhysicsAccess::State(const Rigidbody& b) {
+  return b.state_.get();
+}

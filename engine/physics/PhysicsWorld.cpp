@@ -21,7 +21,8 @@ struct PhysicsFilter : btOverlapFilterCallback {
 
 namespace {
 btTransform Placement(const Pose& pose, const ColliderShape& shape) {
-  Vector3 centre = shape.offset == Vector3::zero() ? pose.position : pose.position + pose.rotation * shape.offset;
+  Vector3 centre = shape.offset == Vector3::zero() ? pose.position
+                                                   : pose.position + pose.rotation * shape.offset;
   return btTransform(ToBt(pose.rotation), ToBt(centre));
 }
 
@@ -32,7 +33,9 @@ Bounds Union(const Bounds& a, const Bounds& b) {
   return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
-btTransform BulletPlacement(const BodyState& bs) { return bs.lastPose.ToBt() * bs.offset; }
+btTransform BulletPlacement(const BodyState& bs) {
+  return bs.lastPose.ToBt() * bs.offset;
+}
 
 template <class T>
 void EraseValue(std::vector<T*>& list, T* value) {
@@ -56,7 +59,8 @@ Pose RelativePose(const Transform& t, const Transform& ancestor) {
   return p;
 }
 
-PhysicsWorld::PhysicsWorld(Vector3 gravity) : gravity_(gravity), engine_(std::make_unique<PhysicsEngine>()) {
+PhysicsWorld::PhysicsWorld(Vector3 gravity)
+    : gravity_(gravity), engine_(std::make_unique<PhysicsEngine>()) {
   engine_->filter = std::make_unique<PhysicsFilter>(this);
   engine_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(engine_->filter.get());
   engine_->world.setGravity(ToBt(gravity));
@@ -92,7 +96,9 @@ void PhysicsWorld::SetGravity(Vector3 value) {
   for (Rigidbody* body : bodies_) ApplyMode(*body);
 }
 
-void PhysicsWorld::BeginFrame() { entersThisFrame_ = exitsThisFrame_ = 0; }
+void PhysicsWorld::BeginFrame() {
+  entersThisFrame_ = exitsThisFrame_ = 0;
+}
 
 void PhysicsWorld::ComponentFreed(Component& component) {
   // Colliders and bodies leave at OnDisable; this only guards against a missed one.
@@ -154,7 +160,8 @@ void PhysicsWorld::Attach(Collider& c) {
     Pose relative = RelativePose(*c.transform, *st.body->transform);
     st.built = c.Shape(relative.scale);
     st.shape = MakeBulletShape(st.built);
-    st.childLocal = btTransform(ToBt(relative.rotation), ToBt(relative.position + relative.rotation * st.built.offset));
+    st.childLocal = btTransform(ToBt(relative.rotation),
+                                ToBt(relative.position + relative.rotation * st.built.offset));
     st.childIndex = bs.compound->getNumChildShapes();
     bs.children.push_back(&c);
     bs.compound->addChildShape(st.childLocal, st.shape.get());
@@ -189,7 +196,8 @@ void PhysicsWorld::Detach(Collider& c) {
     bs.compound->removeChildShapeByIndex(i);
     bs.children[static_cast<size_t>(i)] = bs.children.back();
     bs.children.pop_back();
-    if (static_cast<size_t>(i) < bs.children.size()) bs.children[static_cast<size_t>(i)]->state_->childIndex = i;
+    if (static_cast<size_t>(i) < bs.children.size())
+      bs.children[static_cast<size_t>(i)]->state_->childIndex = i;
     RefreshBody(body);
   }
   st.body = nullptr;
@@ -204,7 +212,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   BodyState& bs = *body.state_;
   bs.index = bodies_.size();
   bodies_.push_back(&body);
-  bs.compound = std::make_unique<btCompoundShape>(false);  // no child tree: no allocation in queries
+  bs.compound =
+      std::make_unique<btCompoundShape>(false);  // no child tree: no allocation in queries
   btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, bs.compound.get(), btVector3(1, 1, 1));
   bs.body = std::make_unique<btRigidBody>(info);
   btRigidBody& b = *bs.body;
@@ -265,7 +274,8 @@ void PhysicsWorld::ApplyMode(Rigidbody& body) {
   bs.gravity = body.useGravity;
   bs.frozen = body.freezeRotation;
   bs.mass = body.mass;
-  int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  int flags = b.getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (bs.kinematic) {
     b.setMassProps(0, btVector3(0, 0, 0));
     b.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -288,7 +298,8 @@ void PhysicsWorld::ApplyMode(Rigidbody& body) {
     b.setGravity(btVector3(0, 0, 0));
   }
   int state = b.getActivationState();
-  if (state != ISLAND_SLEEPING) b.forceActivationState(bs.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  if (state != ISLAND_SLEEPING)
+    b.forceActivationState(bs.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 
 void PhysicsWorld::RefreshBody(Rigidbody& body) {
@@ -312,7 +323,8 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
   b.setInterpolationWorldTransform(b.getWorldTransform());
   if (!bs.inWorld) {
     // Added as dynamic so Bullet lists it among moving bodies; the real mode follows.
-    b.setCollisionFlags(b.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT));
+    b.setCollisionFlags(b.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
+                                                  btCollisionObject::CF_KINEMATIC_OBJECT));
     b.setMassProps(1, btVector3(1, 1, 1));
     engine_->world.addRigidBody(&b, kBodyGroup, kBodyGroup | kStaticGroup);
     bs.inWorld = true;
@@ -323,7 +335,8 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
   } else {
     ApplyMode(body);
     // Cached collision algorithms know the old shape.
-    engine_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b.getBroadphaseHandle(), &engine_->dispatcher);
+    engine_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b.getBroadphaseHandle(),
+                                                                       &engine_->dispatcher);
   }
   engine_->world.updateSingleAabb(&b);
 }
@@ -361,8 +374,8 @@ void PhysicsWorld::RebuildShape(Collider& c, const ColliderShape& shape) {
   st.built = shape;
   st.shape = MakeBulletShape(shape);
   st.object->setCollisionShape(st.shape.get());
-  engine_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(st.object->getBroadphaseHandle(),
-                                                                   &engine_->dispatcher);
+  engine_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(
+      st.object->getBroadphaseHandle(), &engine_->dispatcher);
 }
 
 // ---- step ----
@@ -453,7 +466,8 @@ void PhysicsWorld::SyncColliders() {
     }
     Pose pose = WorldPose(*c.transform);
     ColliderShape shape = c.Shape(pose.scale);
-    if (!(shape == st.built)) RebuildShape(c, shape);
+    if (!(shape == st.built))
+      RebuildShape(c, shape);
     else if (pose == st.pose) {
       st.previous = pose;
       continue;
@@ -466,7 +480,8 @@ void PhysicsWorld::SyncColliders() {
       float reach = st.built.size.magnitude() + st.built.offset.magnitude();
       Vector3 mid = (pose.position + st.previous.position) * 0.5f;
       Vector3 half = pose.position - mid;
-      Bounds swept{mid, Vector3{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)} + Vector3{reach, reach, reach}};
+      Bounds swept{mid, Vector3{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)} +
+                            Vector3{reach, reach, reach}};
       if (bodyRegion_.Intersects(swept)) {
         fastColliders_.push_back(&c);
         continue;
@@ -479,13 +494,16 @@ void PhysicsWorld::SyncColliders() {
 int PhysicsWorld::SubStepCount(float step) const {
   float travel = 0;
   for (const Collider* c : fastColliders_)
-    travel = std::max(travel, (c->state_->pose.position - c->state_->previous.position).magnitude());
+    travel =
+        std::max(travel, (c->state_->pose.position - c->state_->previous.position).magnitude());
   // The body's own motion: a script move of a kinematic one, the speed of a dynamic one. Bullet's
-  // own sweep is not used: it sweeps a sphere at the body's origin, which for the runner is its feet.
+  // own sweep is not used: it sweeps a sphere at the body's origin, which for the runner is its
+  // feet.
   float own = 0;
   for (const Rigidbody* body : sweptBodies_) {
     const BodyState& bs = *body->state_;
-    own = std::max(own, (bs.body->getWorldTransform().getOrigin() - bs.previous.getOrigin()).length());
+    own = std::max(own,
+                   (bs.body->getWorldTransform().getOrigin() - bs.previous.getOrigin()).length());
   }
   for (const Rigidbody* body : bodies_) {
     const BodyState& bs = *body->state_;
@@ -512,7 +530,8 @@ void PhysicsWorld::MoveFastColliders(float t, float share) {
       between.setOrigin(bs.previous.getOrigin().lerp(target.getOrigin(), t));
     } else {
       // A dynamic body takes its share of the move on top of where the solver left it.
-      between.setOrigin(bs.body->getWorldTransform().getOrigin() + (target.getOrigin() - bs.previous.getOrigin()) * share);
+      between.setOrigin(bs.body->getWorldTransform().getOrigin() +
+                        (target.getOrigin() - bs.previous.getOrigin()) * share);
     }
     between.setRotation(bs.previous.getRotation().slerp(target.getRotation(), t));
     bs.body->setWorldTransform(between);
@@ -549,7 +568,9 @@ void PhysicsWorld::PhysicsStep(float step) {
   }
   bool sweeping = !fastColliders_.empty() || !sweptBodies_.empty();
   for (int k = 1; k <= count; ++k) {
-    if (sweeping) MoveFastColliders(static_cast<float>(k) / static_cast<float>(count), 1.0f / static_cast<float>(count));
+    if (sweeping)
+      MoveFastColliders(static_cast<float>(k) / static_cast<float>(count),
+                        1.0f / static_cast<float>(count));
     engine_->world.stepSimulation(dt, 0, dt);
     GatherContacts();
   }

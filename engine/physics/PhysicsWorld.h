@@ -54,7 +54,8 @@ class PhysicsWorld : public WorldSystem {
   void AddBody(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
 
-  bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask);
+  bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+               int layerMask);
   int OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results, int layerMask);
 
   // A pair of colliders touching after the last step; a is the one with the lower instance id.
@@ -134,8 +135,8 @@ class PhysicsWorld : public WorldSystem {
   std::vector<QueryBox> queryBoxes_;
   bool queryBoxesValid_ = false;
   ContactPoint contactScratch_;
-  Bounds bodyRegion_;        // where bodies are this step, with room for their motion
-  float safeTravel_ = 0;     // largest move per sub-step that cannot pass through a body
+  Bounds bodyRegion_;     // where bodies are this step, with room for their motion
+  float safeTravel_ = 0;  // largest move per sub-step that cannot pass through a body
   bool anyBody_ = false;
   int lastSubSteps_ = 0;
   int entersThisFrame_ = 0, exitsThisFrame_ = 0;

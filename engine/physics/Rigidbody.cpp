@@ -47,10 +47,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     return;
   }
   switch (mode) {
-    case ForceMode::Force: b->applyCentralForce(ToBt(force)); break;
-    case ForceMode::Acceleration: b->applyCentralForce(ToBt(force * mass)); break;
-    case ForceMode::Impulse: b->applyCentralImpulse(ToBt(force)); break;
-    case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + ToBt(force)); break;
+    case ForceMode::Force:
+      b->applyCentralForce(ToBt(force));
+      break;
+    case ForceMode::Acceleration:
+      b->applyCentralForce(ToBt(force * mass));
+      break;
+    case ForceMode::Impulse:
+      b->applyCentralImpulse(ToBt(force));
+      break;
+    case ForceMode::VelocityChange:
+      b->setLinearVelocity(b->getLinearVelocity() + ToBt(force));
+      break;
   }
   WakeUp();
 }
@@ -72,7 +80,8 @@ bool Rigidbody::IsSleeping() const {
 void Rigidbody::WakeUp() {
   sleeping_ = false;
   // Bodies never fall asleep by themselves (thresholds are zero); only Sleep() stops them.
-  if (btRigidBody* b = Live(state_)) b->forceActivationState(state_->kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  if (btRigidBody* b = Live(state_))
+    b->forceActivationState(state_->kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 
 void Rigidbody::OnEnable() {

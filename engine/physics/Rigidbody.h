@@ -44,7 +44,7 @@ class Rigidbody : public Component {
  private:
   friend class PhysicsWorld;
   friend struct PhysicsAccess;
-  std::unique_ptr<BodyState> state_;  // present while registered with a physics world
+  std::unique_ptr<BodyState> state_;        // present while registered with a physics world
   Vector3 velocity_{}, angularVelocity_{};  // kept while not registered
   bool sleeping_ = false;
 };

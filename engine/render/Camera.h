@@ -13,8 +13,8 @@ class Camera : public Component {
   enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
 
   bool orthographic = false;
-  float fieldOfView = 60;       // vertical, degrees
-  float orthographicSize = 5;   // half the view height in world units
+  float fieldOfView = 60;      // vertical, degrees
+  float orthographicSize = 5;  // half the view height in world units
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   float depth = 0;

@@ -64,7 +64,9 @@ void Mesh::RecalculateNormals() {
   MarkChanged();
 }
 
-Mesh::~Mesh() { GpuRelease::Mesh(gpuHandle, this); }
+Mesh::~Mesh() {
+  GpuRelease::Mesh(gpuHandle, this);
+}
 
 void Mesh::CachedBounds(Vector3& min, Vector3& max) const {
   if (boundsVersion_ != version_) {
@@ -96,11 +98,14 @@ MeshPtr Mesh::Box(Vector3 size) {
   Vector3 h = size * 0.5f;
   // Counter-clockwise seen from outside, in a frame where +z is ahead and +x is right.
   AddQuad(*m, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {0, 0, 1});
-  AddQuad(*m, {h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {0, 0, -1});
+  AddQuad(*m, {h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z},
+          {0, 0, -1});
   AddQuad(*m, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {1, 0, 0});
-  AddQuad(*m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-1, 0, 0});
+  AddQuad(*m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z},
+          {-1, 0, 0});
   AddQuad(*m, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, {0, 1, 0});
-  AddQuad(*m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, {0, -1, 0});
+  AddQuad(*m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z},
+          {0, -1, 0});
   return m;
 }
 
@@ -114,8 +119,9 @@ MeshPtr Mesh::Quad(float width, float height) {
 
 MeshPtr Mesh::Cylinder(float radius, float height, int segments) {
   float h = height * 0.5f;
-  auto m = Revolve("Cylinder", {{0, -h}, {radius, -h}, {radius, -h}, {radius, h}, {radius, h}, {0, h}},
-                   segments);
+  auto m =
+      Revolve("Cylinder", {{0, -h}, {radius, -h}, {radius, -h}, {radius, h}, {radius, h}, {0, h}},
+              segments);
   return m;
 }
 
@@ -149,9 +155,9 @@ MeshPtr Mesh::Wedge(Vector3 size) {
   auto m = std::make_shared<Mesh>();
   m->name = "Wedge";
   Vector3 h = size * 0.5f;
-  Vector3 bl{-h.x, -h.y, -h.z}, br{h.x, -h.y, -h.z};          // low front edge
-  Vector3 bl2{-h.x, -h.y, h.z}, br2{h.x, -h.y, h.z};          // back bottom
-  Vector3 tl{-h.x, h.y, h.z}, tr{h.x, h.y, h.z};              // high back edge
+  Vector3 bl{-h.x, -h.y, -h.z}, br{h.x, -h.y, -h.z};  // low front edge
+  Vector3 bl2{-h.x, -h.y, h.z}, br2{h.x, -h.y, h.z};  // back bottom
+  Vector3 tl{-h.x, h.y, h.z}, tr{h.x, h.y, h.z};      // high back edge
   // Every face counter-clockwise seen from outside, as on the box.
   AddQuad(*m, bl, tl, tr, br, Vector3::Cross(tl - bl, br - bl).normalized());  // slope
   AddQuad(*m, bl2, br2, tr, tl, {0, 0, 1});                                    // back

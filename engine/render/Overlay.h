@@ -24,7 +24,7 @@ struct OverlayRect {
 struct OverlayBatch {
   const Texture* texture = nullptr;  // nullptr draws the vertex colours alone
   bool clipped = false;
-  OverlayRect clip;                  // in screen pixels when clipped
+  OverlayRect clip;  // in screen pixels when clipped
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
 };
@@ -69,9 +69,10 @@ class Overlay {
 inline OverlayBatch& Overlay::Batch(const Texture* texture, bool clipped, OverlayRect clip) {
   if (!batches.empty()) {
     OverlayBatch& last = batches.back();
-    bool sameClip = last.clipped == clipped &&
-                    (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
-                                  last.clip.width == clip.width && last.clip.height == clip.height));
+    bool sameClip =
+        last.clipped == clipped &&
+        (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
+                      last.clip.width == clip.width && last.clip.height == clip.height));
     if (last.texture == texture && sameClip) return last;
   }
   batches.push_back({texture, clipped, clip, static_cast<uint32_t>(indices.size()), 0});

@@ -12,9 +12,13 @@ void Button::Awake() {
   ApplyTint();
 }
 
-void Button::Update() { ApplyTint(); }
+void Button::Update() {
+  ApplyTint();
+}
 
-void Button::OnDisable() { pressed_ = false; }
+void Button::OnDisable() {
+  pressed_ = false;
+}
 
 void Button::ApplyTint() {
   Graphic* g = targetGraphic.Get();
@@ -33,7 +37,8 @@ void Button::OnPointerUp(const PointerEventData& e) {
   pressed_ = false;
   ApplyTint();
   const RectTransform* rt = GetComponent<RectTransform>();
-  if (!wasPressed || !interactable || !isActiveAndEnabled() || (rt && !rt->Contains(e.position))) return;
+  if (!wasPressed || !interactable || !isActiveAndEnabled() || (rt && !rt->Contains(e.position)))
+    return;
   // A bound method may disable or destroy this button; call from a copy.
   std::vector<MethodCall> calls = onClick;
   for (const MethodCall& call : calls) call.Invoke();

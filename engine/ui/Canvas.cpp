@@ -24,11 +24,15 @@ float Canvas::scaleFactor() const {
   return ScaleFor(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
 }
 
-void Canvas::OnEnable() { Registry().push_back(this); }
+void Canvas::OnEnable() {
+  Registry().push_back(this);
+}
 
 void Canvas::OnDisable() {
   auto& list = Registry();
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-const std::vector<Canvas*>& Canvas::Enabled() { return Registry(); }
+const std::vector<Canvas*>& Canvas::Enabled() {
+  return Registry();
+}

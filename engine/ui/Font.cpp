@@ -32,8 +32,12 @@ FontPtr Build(std::string_view code, FontRole role) {
 }
 }  // namespace
 
-void Fonts::SetRoot(std::string folder) { root = std::move(folder); }
-const std::string& Fonts::Root() { return root; }
+void Fonts::SetRoot(std::string folder) {
+  root = std::move(folder);
+}
+const std::string& Fonts::Root() {
+  return root;
+}
 
 std::string Fonts::PathOf(const FontFace& face) {
   if (!face.file.empty() && face.file[0] == '/') return face.file;

@@ -30,6 +30,6 @@ class Graphic : public Component {
 
  protected:
   // An axis-aligned quad from (x0, y0) to (x1, y1) in screen pixels; colours bottom and top.
-  static void AddQuad(UiDrawContext& context, const Texture* texture, float x0, float y0, float x1, float y1,
-                      float u0, float v0, float u1, float v1, Color bottom, Color top);
+  static void AddQuad(UiDrawContext& context, const Texture* texture, float x0, float y0, float x1,
+                      float y1, float u0, float v0, float u1, float v1, Color bottom, Color top);
 };

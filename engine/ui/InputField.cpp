@@ -11,7 +11,9 @@ namespace {
 Ref<InputField> focused;
 }
 
-InputField* InputField::Focused() { return focused.Get(); }
+InputField* InputField::Focused() {
+  return focused.Get();
+}
 
 void InputField::PointerPressed(Component* handler) {
   InputField* field = Focused();
@@ -34,7 +36,9 @@ void InputField::Unfocus() {
   onEndEdit.Invoke(text);
 }
 
-void InputField::OnDisable() { Unfocus(); }
+void InputField::OnDisable() {
+  Unfocus();
+}
 
 void InputField::Update() {
   if (isFocused()) {
@@ -58,5 +62,6 @@ void InputField::Show() {
     shown->richText = false;
     shown->text = caret ? text + "|" : text;
   }
-  if (Label* hint = placeholder.Get()) hint->enabled() == text.empty() ? void() : hint->SetEnabled(text.empty());
+  if (Label* hint = placeholder.Get())
+    hint->enabled() == text.empty() ? void() : hint->SetEnabled(text.empty());
 }

@@ -23,16 +23,26 @@ void Label::Refresh(float canvasScale, float widthPixels) {
   // A layout whose atlas pieces were thrown away is stale even with the same text.
   bool atlasCurrent = layout_.atlasGeneration == shaper.atlas().generation();
   // Compared field by field: building a key would copy the text every frame.
-  if (atlasCurrent && key_.text == text && key_.font == f && key_.pixelSize == fontSize * canvasScale &&
-      key_.width == widthPixels && key_.lineSpacing == lineSpacing && key_.alignment == static_cast<int>(alignment) &&
+  if (atlasCurrent && key_.text == text && key_.font == f &&
+      key_.pixelSize == fontSize * canvasScale && key_.width == widthPixels &&
+      key_.lineSpacing == lineSpacing && key_.alignment == static_cast<int>(alignment) &&
       key_.wrap == wrap && key_.richText == richText && key_.upperCase == upperCase)
     return;
-  Key key{text, f, fontSize * canvasScale, widthPixels, lineSpacing, static_cast<int>(alignment), wrap, richText,
-          upperCase, layout_.atlasGeneration};
+  Key key{text,
+          f,
+          fontSize * canvasScale,
+          widthPixels,
+          lineSpacing,
+          static_cast<int>(alignment),
+          wrap,
+          richText,
+          upperCase,
+          layout_.atlasGeneration};
   spans_ = RichText::Parse(text, richText);
   if (upperCase)
     for (TextSpan& s : spans_) s.text = Utf8::ToUpper(s.text);
-  TextStyle style{f, key.pixelSize, wrap ? widthPixels : 0, widthPixels, AlignX(alignment), lineSpacing};
+  TextStyle style{f,           key.pixelSize,     wrap ? widthPixels : 0,
+                  widthPixels, AlignX(alignment), lineSpacing};
   shaper.Layout(spans_, style, layout_);
   key.atlasGeneration = layout_.atlasGeneration;
   key_ = std::move(key);
@@ -67,7 +77,8 @@ void Label::Draw(UiDrawContext& c) {
   if (snap) top = std::round(top);
   float left = snap ? std::round(r.x) : r.x;
   const Texture* atlas = TextShaper::Shared().atlas().texture().get();
-  Color end{gradientEndColor.r * tint.r, gradientEndColor.g * tint.g, gradientEndColor.b * tint.b, base.a};
+  Color end{gradientEndColor.r * tint.r, gradientEndColor.g * tint.g, gradientEndColor.b * tint.b,
+            base.a};
   for (const GlyphQuad& q : layout_.quads) {
     const TextSpan& span = spans_[static_cast<size_t>(q.span)];
     float y1 = top - q.y * ky, y0 = y1 - q.height * ky;

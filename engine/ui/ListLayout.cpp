@@ -19,14 +19,17 @@ void ForEachRow(const Transform& parent, bool vertical, F&& visit) {
     if (!rt) continue;
     const LayoutElement* element = object.GetComponent<LayoutElement>();
     if (element && element->ignoreLayout) continue;
-    float preferred = element ? (vertical ? element->preferredHeight : element->preferredWidth) : -1;
+    float preferred =
+        element ? (vertical ? element->preferredHeight : element->preferredWidth) : -1;
     float length = preferred >= 0 ? preferred : (vertical ? rt->sizeDelta.y : rt->sizeDelta.x);
     visit(Row{rt, length});
   }
 }
 }  // namespace
 
-GameObject* ListLayout::AddRow(const Template& row) { return Instantiate(row, transform); }
+GameObject* ListLayout::AddRow(const Template& row) {
+  return Instantiate(row, transform);
+}
 
 float ListLayout::ContentLength() const {
   bool vertical = axis == Axis::Vertical;

@@ -14,7 +14,8 @@ std::shared_ptr<Sprite> Sprite::Whole(TexturePtr texture, std::string name) {
 }
 
 OverlayRect Sprite::uv() const {
-  if (!texture || texture->width() <= 0 || region.width <= 0 || region.height <= 0) return {0, 0, 1, 1};
+  if (!texture || texture->width() <= 0 || region.width <= 0 || region.height <= 0)
+    return {0, 0, 1, 1};
   float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
   return {region.x / w, region.y / h, region.width / w, region.height / h};
 }
@@ -52,32 +53,36 @@ void Picture::Draw(UiDrawContext& c) {
       // A fan of triangles from the centre, split at the corners so each edge stays straight.
       auto vertex = [&](Vector2 f) {
         return OverlayVertex{{r.x + f.x * r.width, r.y + f.y * r.height},
-                             {uv.x + f.x * uv.width, uv.y + f.y * uv.height}, col};
+                             {uv.x + f.x * uv.width, uv.y + f.y * uv.height},
+                             col};
       };
       float total = fill * 2 * Mathf::PI;
       float sign = fillReversed ? -1.0f : 1.0f;
       c.overlay.Batch(texture, c.clipped, c.clip);
       const float quarter = Mathf::PI / 2;
-      const float bounds[6] = {0, quarter / 2, quarter * 1.5f, quarter * 2.5f, quarter * 3.5f, quarter * 4};
+      const float bounds[6] = {
+          0, quarter / 2, quarter * 1.5f, quarter * 2.5f, quarter * 3.5f, quarter * 4};
       for (int k = 0; k < 5 && bounds[k] < total; ++k) {
         float end = std::min(total, bounds[k + 1]);
-        OverlayVertex tri[3] = {vertex({0.5f, 0.5f}), vertex(EdgePoint(sign * bounds[k])), vertex(EdgePoint(sign * end))};
+        OverlayVertex tri[3] = {vertex({0.5f, 0.5f}), vertex(EdgePoint(sign * bounds[k])),
+                                vertex(EdgePoint(sign * end))};
         c.overlay.Triangle(tri);
       }
       return;
     }
   }
   if (x1 <= x0 || y1 <= y0) return;
-  AddQuad(c, texture, r.x + x0 * r.width, r.y + y0 * r.height, r.x + x1 * r.width, r.y + y1 * r.height,
-          uv.x + x0 * uv.width, uv.y + y0 * uv.height, uv.x + x1 * uv.width, uv.y + y1 * uv.height, col, col);
+  AddQuad(c, texture, r.x + x0 * r.width, r.y + y0 * r.height, r.x + x1 * r.width,
+          r.y + y1 * r.height, uv.x + x0 * uv.width, uv.y + y0 * uv.height, uv.x + x1 * uv.width,
+          uv.y + y1 * uv.height, col, col);
 }
 
 void RawPicture::Draw(UiDrawContext& c) {
   OverlayRect r = c.rect.screenRect();
   Color col = DrawColor(c);
   if (!texture || col.a <= 0) return;
-  AddQuad(c, texture.get(), r.x, r.y, r.x + r.width, r.y + r.height, uvRect.x, uvRect.y, uvRect.x + uvRect.width,
-          uvRect.y + uvRect.height, col, col);
+  AddQuad(c, texture.get(), r.x, r.y, r.x + r.width, r.y + r.height, uvRect.x, uvRect.y,
+          uvRect.x + uvRect.width, uvRect.y + uvRect.height, col, col);
 }
 
 void ModelView::Draw(UiDrawContext& c) {
@@ -93,5 +98,6 @@ void ModelView::Draw(UiDrawContext& c) {
   m.fieldOfView = fieldOfView;
   c.overlay.models.push_back(m);
   // Whatever is drawn next starts a new batch, so it lands over the model.
-  c.overlay.batches.push_back({nullptr, c.clipped, c.clip, static_cast<uint32_t>(c.overlay.indices.size()), 0});
+  c.overlay.batches.push_back(
+      {nullptr, c.clipped, c.clip, static_cast<uint32_t>(c.overlay.indices.size()), 0});
 }

@@ -15,7 +15,7 @@ class GameObject;
 struct Sprite {
   std::string name;
   TexturePtr texture;
-  OverlayRect region;    // texture pixels, from the lower-left corner; empty: the whole texture
+  OverlayRect region;  // texture pixels, from the lower-left corner; empty: the whole texture
   Vector2 pivot{0.5f, 0.5f};
 
   static std::shared_ptr<Sprite> Whole(TexturePtr texture, std::string name = {});

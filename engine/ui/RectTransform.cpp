@@ -14,7 +14,8 @@ void RectTransform::Stretch(float margin) {
 }
 
 Vector2 RectTransform::SizeIn(Vector2 parent) const {
-  return {(anchorMax.x - anchorMin.x) * parent.x + sizeDelta.x, (anchorMax.y - anchorMin.y) * parent.y + sizeDelta.y};
+  return {(anchorMax.x - anchorMin.x) * parent.x + sizeDelta.x,
+          (anchorMax.y - anchorMin.y) * parent.y + sizeDelta.y};
 }
 
 Vector2 RectTransform::PivotIn(Vector2 parent) const {
@@ -24,9 +25,11 @@ Vector2 RectTransform::PivotIn(Vector2 parent) const {
 }
 
 bool RectTransform::Contains(Vector2 p) const {
-  return p.x >= screen_.x && p.y >= screen_.y && p.x < screen_.x + screen_.width && p.y < screen_.y + screen_.height;
+  return p.x >= screen_.x && p.y >= screen_.y && p.x < screen_.x + screen_.width &&
+         p.y < screen_.y + screen_.height;
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 p) const {
-  return {scale_.x != 0 ? (p.x - screen_.x) / scale_.x : 0, scale_.y != 0 ? (p.y - screen_.y) / scale_.y : 0};
+  return {scale_.x != 0 ? (p.x - screen_.x) / scale_.x : 0,
+          scale_.y != 0 ? (p.y - screen_.y) / scale_.y : 0};
 }

@@ -8,12 +8,12 @@ struct NamedColor {
   unsigned rgb;
 };
 constexpr NamedColor kNamed[] = {
-    {"aqua", 0x00ffff},   {"black", 0x000000},     {"blue", 0x0000ff},    {"brown", 0xa52a2a},
-    {"cyan", 0x00ffff},   {"darkblue", 0x0000a0},  {"fuchsia", 0xff00ff}, {"green", 0x008000},
-    {"grey", 0x808080},   {"gray", 0x808080},      {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
-    {"magenta", 0xff00ff}, {"maroon", 0x800000},   {"navy", 0x000080},    {"olive", 0x808000},
-    {"orange", 0xffa500}, {"purple", 0x800080},    {"red", 0xff0000},     {"silver", 0xc0c0c0},
-    {"teal", 0x008080},   {"white", 0xffffff},     {"yellow", 0xffff00}};
+    {"aqua", 0x00ffff},    {"black", 0x000000},    {"blue", 0x0000ff},      {"brown", 0xa52a2a},
+    {"cyan", 0x00ffff},    {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff},   {"green", 0x008000},
+    {"grey", 0x808080},    {"gray", 0x808080},     {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
+    {"magenta", 0xff00ff}, {"maroon", 0x800000},   {"navy", 0x000080},      {"olive", 0x808000},
+    {"orange", 0xffa500},  {"purple", 0x800080},   {"red", 0xff0000},       {"silver", 0xc0c0c0},
+    {"teal", 0x008080},    {"white", 0xffffff},    {"yellow", 0xffff00}};
 
 int Hex(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -42,7 +42,8 @@ bool ReadTag(std::string_view rest, Token& token) {
   size_t end = rest.find('>');
   if (end == std::string_view::npos) return false;
   std::string_view value = rest.substr(kOpen.size(), end - kOpen.size());
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
     value = value.substr(1, value.size() - 2);
   Color color;
   if (!RichText::ParseColor(value, color)) return false;
@@ -57,7 +58,8 @@ std::vector<Token> Tokenize(std::string_view text) {
     if (text[i] != '<') continue;
     Token tag{};
     if (!ReadTag(text.substr(i), tag)) continue;
-    if (i > textStart) tokens.push_back({Token::Kind::Text, text.substr(textStart, i - textStart), {}});
+    if (i > textStart)
+      tokens.push_back({Token::Kind::Text, text.substr(textStart, i - textStart), {}});
     tokens.push_back(tag);
     i += tag.source.size() - 1;
     textStart = i + 1;

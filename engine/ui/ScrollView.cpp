@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
 // Pulling past the edge moves the content less and less.
 float Rubber(float overStretch, float viewSize) {
   if (viewSize <= 0) return 0;
-  return (1 - 1 / (std::fabs(overStretch) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretch);
+  return (1 - 1 / (std::fabs(overStretch) * 0.55f / viewSize + 1)) * viewSize *
+         Mathf::Sign(overStretch);
 }
 }  // namespace
 
@@ -110,7 +111,8 @@ void ScrollView::LateUpdate() {
         vel = 0;
       }
     }
-    if (movementType == Movement::Clamped) position = position + Overshoot(position - c->anchoredPosition);
+    if (movementType == Movement::Clamped)
+      position = position + Overshoot(position - c->anchoredPosition);
     MoveTo(position);
   } else if (inertia) {
     Vector2 now = (c->anchoredPosition - previousPosition_) / dt;

@@ -21,27 +21,34 @@ struct Face {
   int lineSkip = 0;
 };
 
-bool IsWhitespace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
+bool IsWhitespace(char32_t c) {
+  return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0;
+}
 
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char32_t c) {
+  return c >= '0' && c <= '9';
+}
 
 // Marks and joiners belong to the face of the character before them.
 bool KeepsFace(char32_t c) {
   if (IsWhitespace(c) || c == 0x200C || c == 0x200D || c == 0xFE0F) return true;
-  hb_unicode_general_category_t cat = hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
+  hb_unicode_general_category_t cat =
+      hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
   return cat == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
-         cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK || cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+         cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+         cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
 }
 
 // Scripts written without spaces may break between any two characters.
 bool BreaksAnywhere(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-         (c >= 0x20000 && c <= 0x2FFFF);
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 // Closing punctuation stays on the line of what it closes.
 bool NoBreakBefore(char32_t c) {
-  static const std::u32string closers = U"、。，．・：；？！）」』】〉》ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!),.:;?";
+  static const std::u32string closers =
+      U"、。，．・：；？！）」』】〉》ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!),.:;?";
   return closers.find(c) != std::u32string::npos;
 }
 
@@ -76,7 +83,7 @@ struct Run {
 
 struct TextShaper::Impl {
   bool ready = false;
-  std::unordered_map<std::string, Face> faces;             // file#index#size
+  std::unordered_map<std::string, Face> faces;               // file#index#size
   std::unordered_map<std::string, std::vector<Face*>> sets;  // font faces at one size
   std::unordered_map<std::string, int> widths;
   std::unordered_set<std::string> failed;
@@ -107,7 +114,8 @@ struct TextShaper::Impl {
       if (it == faces.end()) {
         TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), size, f.index);
         if (!opened) {
-          if (failed.insert(path).second) Log::Warning("text: cannot open font " + path + ": " + TTF_GetError());
+          if (failed.insert(path).second)
+            Log::Warning("text: cannot open font " + path + ": " + TTF_GetError());
           continue;
         }
         Face face{opened, nextFaceId++, TTF_FontAscent(opened), TTF_FontLineSkip(opened)};
@@ -133,7 +141,9 @@ TextShaper& TextShaper::Shared() {
 
 TextShaper::TextShaper() : impl_(std::make_unique<Impl>()), atlas_(std::make_unique<TextAtlas>()) {}
 
-TextShaper::~TextShaper() { impl_->Close(); }
+TextShaper::~TextShaper() {
+  impl_->Close();
+}
 
 void TextShaper::Reset() {
   impl_->Close();
@@ -170,19 +180,22 @@ struct Work {
     return widths[key] = w;
   }
 
-  const AtlasPiece* Render(const Face& face, bool rtl, const std::string& script, const std::string& utf8) {
+  const AtlasPiece* Render(const Face& face, bool rtl, const std::string& script,
+                           const std::string& utf8) {
     std::string key = Key(face, rtl, script, utf8);
     if (const AtlasPiece* found = atlas.Find(key)) return found;
     Prepare(face, rtl, script);
     ++stats.shapes;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(face.font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(face.font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
     const AtlasPiece* piece = atlas.Add(key, surface->w, surface->h);
     if (piece) {
       for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                            static_cast<size_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) atlas.Write(*piece, x, y, static_cast<uint8_t>(row[x] >> 24));
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+          atlas.Write(*piece, x, y, static_cast<uint8_t>(row[x] >> 24));
       }
     }
     SDL_FreeSurface(surface);
@@ -217,14 +230,16 @@ float TextShaper::MeasureWidth(std::string_view text, const Font& font, float pi
   return layout.width;
 }
 
-void TextShaper::Layout(const std::vector<TextSpan>& spans, const TextStyle& style, TextLayout& out) {
+void TextShaper::Layout(const std::vector<TextSpan>& spans, const TextStyle& style,
+                        TextLayout& out) {
   // A full atlas empties itself midway; the pieces placed before that are gone, so start again.
   LayoutOnce(spans, style, out);
   if (out.atlasGeneration != atlas_->generation()) LayoutOnce(spans, style, out);
   out.atlasGeneration = atlas_->generation();
 }
 
-void TextShaper::LayoutOnce(const std::vector<TextSpan>& spans, const TextStyle& style, TextLayout& out) {
+void TextShaper::LayoutOnce(const std::vector<TextSpan>& spans, const TextStyle& style,
+                            TextLayout& out) {
   out.quads.clear();
   out.width = out.height = 0;
   out.lineCount = 0;
@@ -261,10 +276,12 @@ void TextShaper::LayoutOnce(const std::vector<TextSpan>& spans, const TextStyle&
     if (n > 0) {
       const auto* chars = reinterpret_cast<const FriBidiChar*>(p);
       fribidi_get_bidi_types(chars, static_cast<FriBidiStrIndex>(n), types.data());
-      fribidi_get_bracket_types(chars, static_cast<FriBidiStrIndex>(n), types.data(), brackets.data());
+      fribidi_get_bracket_types(chars, static_cast<FriBidiStrIndex>(n), types.data(),
+                                brackets.data());
       FriBidiParType direction = FRIBIDI_PAR_ON;
-      if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(n),
-                                               &direction, levels.data()))
+      if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(),
+                                               static_cast<FriBidiStrIndex>(n), &direction,
+                                               levels.data()))
         std::fill(levels.begin(), levels.end(), 0);
     }
     int current = 0;
@@ -297,7 +314,9 @@ void TextShaper::LayoutOnce(const std::vector<TextSpan>& spans, const TextStyle&
       }
       return runs;
     };
-    auto runText = [&](const Run& r) { return Utf8::Encode(std::u32string_view(p + r.from, r.to - r.from)); };
+    auto runText = [&](const Run& r) {
+      return Utf8::Encode(std::u32string_view(p + r.from, r.to - r.from));
+    };
     auto trimEnd = [&](size_t from, size_t to) {
       while (to > from && IsWhitespace(p[to - 1])) --to;
       return to;
@@ -346,8 +365,8 @@ void TextShaper::LayoutOnce(const std::vector<TextSpan>& spans, const TextStyle&
       std::vector<Run> parts;
       for (const Run& r : runsOf(from, to, false)) splitDigits(r, parts);
       for (const Run& r : parts)
-        w += work.Width(*faces[r.face], r.level % 2, ScriptOf(all, paragraphStart + r.from, paragraphStart + r.to),
-                        runText(r));
+        w += work.Width(*faces[r.face], r.level % 2,
+                        ScriptOf(all, paragraphStart + r.from, paragraphStart + r.to), runText(r));
       return w;
     };
 

@@ -66,7 +66,8 @@ TexturePtr Disc(int size) {
   return std::make_shared<Texture>(std::move(image), "disc");
 }
 
-RectTransform* Element(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+RectTransform* Element(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
+                       Vector2 size) {
   GameObject* object = GameObject::Create(name, parent);
   auto* rt = object->AddComponent<RectTransform>();
   rt->Place(anchor, position, size);
@@ -79,8 +80,8 @@ Picture* Panel(RectTransform* rt, Color color) {
   return p;
 }
 
-Label* Text(RectTransform* rt, const std::string& text, FontPtr font, float size, TextAnchor alignment,
-            Color color = Color::white()) {
+Label* Text(RectTransform* rt, const std::string& text, FontPtr font, float size,
+            TextAnchor alignment, Color color = Color::white()) {
   auto* l = rt->gameObject->AddComponent<Label>();
   l->text = text;
   l->font = std::move(font);
@@ -90,15 +91,16 @@ Label* Text(RectTransform* rt, const std::string& text, FontPtr font, float size
   return l;
 }
 
-Button* MakeButton(Transform* parent, Vector2 position, const std::string& caption, Component* target,
-                   const char* method, Color color) {
+Button* MakeButton(Transform* parent, Vector2 position, const std::string& caption,
+                   Component* target, const char* method, Color color) {
   RectTransform* rt = Element(caption.c_str(), parent, {0.5f, 0}, position, {180, 64});
   Panel(rt, color);
   auto* button = rt->gameObject->AddComponent<Button>();
   button->AddListener(target, method);
   RectTransform* text = Element("Text", rt->transform, {0.5f, 0.5f}, {}, {});
   text->Stretch();
-  Text(text, caption, Fonts::ForLanguage("EN", FontRole::Heading), 26, TextAnchor::MiddleCenter)->upperCase = true;
+  Text(text, caption, Fonts::ForLanguage("EN", FontRole::Heading), 26, TextAnchor::MiddleCenter)
+      ->upperCase = true;
   return button;
 }
 
@@ -137,15 +139,17 @@ GameObject* BuildUiDemo(World& world) {
   Panel(dialog, Color::FromBytes(40, 70, 120));
 
   RectTransform* titleRect = Element("Title", dialog->transform, {0.5f, 1}, {0, -40}, {420, 56});
-  Label* title = Text(titleRect, "Language", Fonts::ForLanguage("EN", FontRole::Heading), 40, TextAnchor::MiddleCenter,
-                      Color::FromBytes(255, 240, 120));
+  Label* title = Text(titleRect, "Language", Fonts::ForLanguage("EN", FontRole::Heading), 40,
+                      TextAnchor::MiddleCenter, Color::FromBytes(255, 240, 120));
   title->upperCase = true;
   title->gradient = true;
   title->gradientEndColor = Color::FromBytes(255, 140, 0);
   page->title = title;
 
   RectTransform* note = Element("Note", dialog->transform, {0.5f, 1}, {0, -100}, {420, 60});
-  Text(note, "Click the button below to get free <color=orange>KEYS</color> and <color=#66ff66>boards</color>.",
+  Text(note,
+       "Click the button below to get free <color=orange>KEYS</color> and "
+       "<color=#66ff66>boards</color>.",
        Fonts::ForLanguage("EN", FontRole::Body), 18, TextAnchor::MiddleCenter)
       ->richText = true;
 
@@ -186,16 +190,18 @@ GameObject* BuildUiDemo(World& world) {
   auto* input = field->gameObject->AddComponent<InputField>();
   RectTransform* fieldText = Element("Text", field->transform, {0.5f, 0.5f}, {}, {});
   fieldText->Stretch(8);
-  input->textLabel = Text(fieldText, "", Fonts::ForLanguage("EN", FontRole::Body), 20, TextAnchor::MiddleLeft,
-                          Color::black());
+  input->textLabel = Text(fieldText, "", Fonts::ForLanguage("EN", FontRole::Body), 20,
+                          TextAnchor::MiddleLeft, Color::black());
   RectTransform* hint = Element("Placeholder", field->transform, {0.5f, 0.5f}, {}, {});
   hint->Stretch(8);
-  input->placeholder = Text(hint, "Name <color=red>as typed</color>",
-                            Fonts::ForLanguage("EN", FontRole::Body), 20, TextAnchor::MiddleLeft,
-                            Color::FromBytes(120, 120, 120));
+  input->placeholder =
+      Text(hint, "Name <color=red>as typed</color>", Fonts::ForLanguage("EN", FontRole::Body), 20,
+           TextAnchor::MiddleLeft, Color::FromBytes(120, 120, 120));
 
-  MakeButton(dialog->transform, {-100, 60}, "Apply", page, "ClickApply", Color::FromBytes(60, 170, 80));
-  Button* cancel = MakeButton(dialog->transform, {100, 60}, "Cancel", page, "ClickCancel", Color::FromBytes(200, 70, 60));
+  MakeButton(dialog->transform, {-100, 60}, "Apply", page, "ClickApply",
+             Color::FromBytes(60, 170, 80));
+  Button* cancel = MakeButton(dialog->transform, {100, 60}, "Cancel", page, "ClickCancel",
+                              Color::FromBytes(200, 70, 60));
   (void)cancel;
   (void)world;
   return root;

@@ -8,12 +8,12 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiAnimatedProperties.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextShaper.h"
+#include "engine/ui/UiAnimatedProperties.h"
 
 namespace {
 OverlayRect Intersect(OverlayRect a, OverlayRect b) {
@@ -21,7 +21,9 @@ OverlayRect Intersect(OverlayRect a, OverlayRect b) {
   float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
-bool Inside(OverlayRect r, Vector2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
+bool Inside(OverlayRect r, Vector2 p) {
+  return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height;
+}
 }  // namespace
 
 UiSystem& UiSystem::Get() {
@@ -37,7 +39,8 @@ UiSystem& UiSystem::Get() {
       canvas->gameObject->GetComponentsInChildren<Label>(labels);
       for (Label* label : labels)
         if (label->enabled() && !label->text.empty())
-          section["labels"].push_back({{"object", label->gameObject->name}, {"text", label->shownText()}});
+          section["labels"].push_back(
+              {{"object", label->gameObject->name}, {"text", label->shownText()}});
     }
   });
   return world.AddSystem<UiSystem>();
@@ -45,7 +48,9 @@ UiSystem& UiSystem::Get() {
 
 // ---- layout and drawing ----
 
-void UiSystem::Render() { Draw(); }
+void UiSystem::Render() {
+  Draw();
+}
 
 void UiSystem::Draw() {
   // A full text atlas empties itself while drawing; the labels drawn before it must redo.
@@ -61,7 +66,9 @@ void UiSystem::Draw() {
     for (Canvas* canvas : order_) {
       if (!canvas->gameObject->activeInHierarchy()) continue;
       // A canvas inside another one is drawn as part of it.
-      if (Transform* up = canvas->transform->parent(); up && up->gameObject->GetComponentInParent<Canvas>()) continue;
+      if (Transform* up = canvas->transform->parent();
+          up && up->gameObject->GetComponentInParent<Canvas>())
+        continue;
       float s = canvas->scaleFactor();
       lastCanvasScale_ = s;
       Vector2 screen(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
@@ -93,8 +100,10 @@ void UiSystem::Visit(Transform& node, const Frame& parent, float canvasScale) {
   Vector2 size = rt->SizeIn(parent.size);
   Vector2 pivotAt = rt->PivotIn(parent.size);
   Vector2 scale{parent.scale.x * node.localScale.x, parent.scale.y * node.localScale.y};
-  Vector2 screenPivot{parent.origin.x + pivotAt.x * parent.scale.x, parent.origin.y + pivotAt.y * parent.scale.y};
-  Vector2 origin{screenPivot.x - size.x * rt->pivot.x * scale.x, screenPivot.y - size.y * rt->pivot.y * scale.y};
+  Vector2 screenPivot{parent.origin.x + pivotAt.x * parent.scale.x,
+                      parent.origin.y + pivotAt.y * parent.scale.y};
+  Vector2 origin{screenPivot.x - size.x * rt->pivot.x * scale.x,
+                 screenPivot.y - size.y * rt->pivot.y * scale.y};
   rt->size_ = size;
   rt->scale_ = scale;
   rt->screen_ = {origin.x, origin.y, size.x * scale.x, size.y * scale.y};
@@ -109,7 +118,8 @@ void UiSystem::Visit(Transform& node, const Frame& parent, float canvasScale) {
     if (!graphic || !graphic->enabled()) continue;
     UiDrawContext context{*overlay, *rt, here.clipped, here.clip, here.alpha, canvasScale};
     graphic->Draw(context);
-    if (graphic->raycastTarget && here.blocks) hits_.push_back({graphic, rt, here.clipped, here.clip});
+    if (graphic->raycastTarget && here.blocks)
+      hits_.push_back({graphic, rt, here.clipped, here.clip});
   }
   if (Mask* mask = object.GetComponent<Mask>(); mask && mask->enabled()) {
     here.clip = here.clipped ? Intersect(here.clip, rt->screen_) : rt->screen_;
@@ -120,11 +130,10 @@ void UiSystem::Visit(Transform& node, const Frame& parent, float canvasScale) {
 }
 
 void UiSystem::ComponentFreed(Component& component) {
-  hits_.erase(std::remove_if(hits_.begin(), hits_.end(),
-                             [&](const Hit& h) {
-                               return h.graphic == &component || h.rect == &component;
-                             }),
-              hits_.end());
+  hits_.erase(
+      std::remove_if(hits_.begin(), hits_.end(),
+                     [&](const Hit& h) { return h.graphic == &component || h.rect == &component; }),
+      hits_.end());
 }
 
 RectTransform* UiSystem::HitTest(Vector2 p) const {
@@ -150,7 +159,9 @@ Component* UiSystem::FindHandler(GameObject* from, bool wantDrag) const {
   return nullptr;
 }
 
-PointerHandler* UiSystem::Pressed() const { return dynamic_cast<PointerHandler*>(pressed_.Get()); }
+PointerHandler* UiSystem::Pressed() const {
+  return dynamic_cast<PointerHandler*>(pressed_.Get());
+}
 
 void UiSystem::BeginFrame() {
   pressedThisFrame_ = false;
@@ -159,7 +170,8 @@ void UiSystem::BeginFrame() {
     if (e.kind == InputEvent::Kind::PointerMove) Move(e.position);
     if (e.kind == InputEvent::Kind::PointerUp) Release(e.position);
   }
-  if (PointerHandler* held = Pressed(); held && !dragging_ && !pressedThisFrame_ && Input::GetMouseButton(0)) {
+  if (PointerHandler* held = Pressed();
+      held && !dragging_ && !pressedThisFrame_ && Input::GetMouseButton(0)) {
     Vector2 at(Input::mousePosition().x, Input::mousePosition().y);
     held->OnPointerHeld({at, pressPosition_, at - lastPosition_});
     lastPosition_ = at;

@@ -1,8 +1,9 @@
 #include "engine/ui/Utf8.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cwctype>
-#include <locale.h>
 
 char32_t Utf8::Next(std::string_view s, size_t& i) {
   unsigned char b = static_cast<unsigned char>(s[i]);

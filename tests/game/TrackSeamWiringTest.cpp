@@ -29,8 +29,12 @@ TEST(TrackSeamWiring, AvatarsArriveAsPicturesAndOversizedOnesAreRefused) {
   ASSERT_TRUE(Png::Encode(Image::Filled(1024, 16, 10, 200, 30), largePng, error)) << error;
   std::string small(smallPng.begin(), smallPng.end()), large(largePng.begin(), largePng.end());
   TestServer server;
-  server.server.Get("/small.png", [&](const httplib::Request&, httplib::Response& r) { r.set_content(small, "image/png"); });
-  server.server.Get("/large.png", [&](const httplib::Request&, httplib::Response& r) { r.set_content(large, "image/png"); });
+  server.server.Get("/small.png", [&](const httplib::Request&, httplib::Response& r) {
+    r.set_content(small, "image/png");
+  });
+  server.server.Get("/large.png", [&](const httplib::Request&, httplib::Response& r) {
+    r.set_content(large, "image/png");
+  });
   server.Start();
   World world;
   WireTrackSeams();

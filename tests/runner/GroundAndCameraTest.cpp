@@ -41,7 +41,9 @@ struct GroundScene : ::testing::Test {
   }
 };
 
-TEST_F(GroundScene, OverAGapTheGroundIsZero) { EXPECT_FLOAT_EQ(Probe(), 0); }
+TEST_F(GroundScene, OverAGapTheGroundIsZero) {
+  EXPECT_FLOAT_EQ(Probe(), 0);
+}
 
 TEST_F(GroundScene, OverPlainGroundItIsTheGroundsTop) {
   Box("Ground", {0, 1, 0}, {10, 1, 10}, "ZRV-Terrain");

@@ -1,8 +1,8 @@
 // The runner on the real track, driven by scripted swipes.
 
 #include "RunFixture.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/ads/Ads.h"
 #include "track/ShadowFixed.h"
 
@@ -66,7 +66,8 @@ TEST_F(HeroMoves, TutorialStepsAdvanceWithTheMatchingActions) {
     int stepAfter;
   };
   // A right swipe at step 0 is performed but is not the action asked for.
-  const Step steps[] = {{"right", 1, 0}, {"left", 1, 1}, {"right", 1, 2}, {"up", 2, 3}, {"down", 1, 4}};
+  const Step steps[] = {
+      {"right", 1, 0}, {"left", 1, 1}, {"right", 1, 2}, {"up", 2, 3}, {"down", 1, 4}};
   for (const Step& step : steps) {
     Swipe(step.swipe);
     Seconds(step.settle);

@@ -13,9 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/Boot.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
-#include "game/Boot.h"
 #include "state/Modules.h"
 
 // Booted as a headless run: no audio device is opened.
@@ -58,7 +58,9 @@ class RunFixture : public ::testing::Test {
   void Swipe(const std::string& direction) {
     Script script;
     std::string error;
-    ASSERT_TRUE(Script::Parse(std::to_string(Time::unscaledTime) + " swipe " + direction, script, error)) << error;
+    ASSERT_TRUE(
+        Script::Parse(std::to_string(Time::unscaledTime) + " swipe " + direction, script, error))
+        << error;
     players.emplace_back(std::move(script), Vector2{480, 800});
   }
 

@@ -122,7 +122,7 @@ TEST(IntParseSigned, TakesALeadingMinusAsTheSign) {
     const char* text;
     int value;
   };
-  const Case cases[] = {{"-25", -25},  {"25", 25}, {"-", 0}, {"", 0}, {"-99999999999", -INT_MAX},
+  const Case cases[] = {{"-25", -25},   {"25", 25}, {"-", 0},  {"", 0}, {"-99999999999", -INT_MAX},
                         {"-0042", -42}, {"--5", 0}, {"-5x", 0}};
   for (const Case& c : cases) EXPECT_EQ(Modules::IntParseSigned(c.text), c.value) << c.text;
 }

@@ -116,7 +116,8 @@ class Marker : public TrackFixture {
     distance = GameObject::Create("Distance")->AddComponent<Label>();
     Modules::panelHighScoreNow = panel;
     Modules::textHighScore = distance;
-    Modules::iconAvatarNull = Sprite::Whole(std::make_shared<Texture>(Image::Filled(64, 64, 200, 200, 200)), "AvatarNull");
+    Modules::iconAvatarNull = Sprite::Whole(
+        std::make_shared<Texture>(Image::Filled(64, 64, 200, 200, 200)), "AvatarNull");
     PictureRequests::SetStarter([this](const std::string& url) {
       ++downloads;
       urls.push_back(url);

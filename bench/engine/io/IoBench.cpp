@@ -1,6 +1,7 @@
 // The preference store's flush latency and what running web requests cost an idle frame.
 //   bench_engine_io [--benchmark_filter=...]   (the store file goes to a temporary directory)
 
+#include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <stdlib.h>
 
@@ -10,8 +11,6 @@
 #include <filesystem>
 #include <thread>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
 #include "engine/core/Log.h"
@@ -35,7 +34,8 @@ void StoreFlush(benchmark::State& state) {
   std::vector<double> micros;
   {
     PreferenceStore store(dir + "/preferences.db");
-    for (int i = 0; i < 100; ++i) store.SetString("Key" + std::to_string(i), "value" + std::to_string(i));
+    for (int i = 0; i < 100; ++i)
+      store.SetString("Key" + std::to_string(i), "value" + std::to_string(i));
     store.Flush();
     int n = 0;
     for (auto _ : state) {
@@ -87,7 +87,8 @@ void IdleFrame(benchmark::State& state) {
   World world;
   std::vector<WebRequestPtr> requests;
   for (int i = 0; i < state.range(0); ++i)
-    requests.push_back(WebRequest::GetText("http://127.0.0.1:" + std::to_string(holder.port) + "/hold"));
+    requests.push_back(
+        WebRequest::GetText("http://127.0.0.1:" + std::to_string(holder.port) + "/hold"));
   auto until = Clock::now() + std::chrono::seconds(5);
   while (holder.held < state.range(0) && Clock::now() < until) {
     world.Frame(1.0f / 60);

@@ -1,9 +1,8 @@
 // Cost of the physics layer in a scene shaped like a run: one body standing on the track, six
 // segments each with 40 static boxes and 60 pickup triggers, all moved every step.
 
-#include <benchmark/benchmark.h>
-
 #include <LinearMath/btAlignedAllocator.h>
+#include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -26,8 +25,12 @@ void* CountedAlloc(size_t size) {
   bulletAllocations.fetch_add(1, std::memory_order_relaxed);
   return std::malloc(size);
 }
-void CountedFree(void* p) { std::free(p); }
-long long AllAllocations() { return AllocationCount() + bulletAllocations.load(std::memory_order_relaxed); }
+void CountedFree(void* p) {
+  std::free(p);
+}
+long long AllAllocations() {
+  return AllocationCount() + bulletAllocations.load(std::memory_order_relaxed);
+}
 
 constexpr int segmentCount = 6;
 constexpr float segmentLength = 50;
@@ -48,13 +51,15 @@ struct RunScene {
   }
 
   RunScene() {
-    int terrain = LayerMask::NameToLayer("ZRV-Terrain"), barrier = LayerMask::NameToLayer("ZRV-Barrier");
+    int terrain = LayerMask::NameToLayer("ZRV-Terrain"),
+        barrier = LayerMask::NameToLayer("ZRV-Barrier");
     for (int s = 0; s < segmentCount; ++s) {
       GameObject* segment = GameObject::Create("Segment");
       segment->transform->localPosition = {0, 0, s * segmentLength - segmentLength};
       // 15 ground tiles (3 lanes x 5) and 25 barriers on the outer lanes.
       for (int lane = -1; lane <= 1; ++lane)
-        for (int t = 0; t < 5; ++t) Piece(segment, {lane * 5.0f, -0.5f, t * 10.0f + 5}, {5, 1, 10}, false, terrain);
+        for (int t = 0; t < 5; ++t)
+          Piece(segment, {lane * 5.0f, -0.5f, t * 10.0f + 5}, {5, 1, 10}, false, terrain);
       for (int b = 0; b < 25; ++b)
         Piece(segment, {(b % 2 ? 5.0f : -5.0f), 1, b * 2.0f}, {4, 2, 1}, false, barrier);
       // 60 coins, 20 per lane, the middle lane's pass through the runner.
@@ -99,8 +104,10 @@ void BM_PhysicsStep(benchmark::State& state) {
     subSteps += scene.physics.lastSubSteps();
   }
   long long allocations = AllAllocations() - before;
-  state.counters["allocsPerStep"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-  state.counters["subStepsPerStep"] = static_cast<double>(subSteps) / static_cast<double>(state.iterations());
+  state.counters["allocsPerStep"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["subStepsPerStep"] =
+      static_cast<double>(subSteps) / static_cast<double>(state.iterations());
   state.counters["colliders"] = static_cast<double>(scene.physics.colliders().size());
 }
 BENCHMARK(BM_PhysicsStep)->Arg(90)->Arg(1200)->Unit(benchmark::kMicrosecond);
@@ -123,14 +130,16 @@ void BM_TenRaysAndOneOverlap(benchmark::State& state) {
       RaycastHit hit;
       Vector3 origin{(r % 3 - 1) * 5.0f, 3, r * 0.5f};
       Vector3 direction = r == 9 ? Vector3::up() : Vector3::down();
-      hits += Physics::Raycast(origin, direction, hit, r == 8 ? 50 : Mathf::Infinity, r == 8 ? barrierMask : LayerMask::Everything);
+      hits += Physics::Raycast(origin, direction, hit, r == 8 ? 50 : Mathf::Infinity,
+                               r == 8 ? barrierMask : LayerMask::Everything);
     }
     hits += Physics::OverlapSphereNonAlloc({0, 1, 0}, 15, found, barrierMask);
     benchmark::DoNotOptimize(hits);
   }
   long long allocations = AllAllocations() - before;
   // Counts the steps in between too; both are meant to allocate nothing.
-  state.counters["allocsPerCall"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocsPerCall"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["overlapFound"] = static_cast<double>(found.size());
 }
 BENCHMARK(BM_TenRaysAndOneOverlap)->Unit(benchmark::kMicrosecond);

@@ -37,16 +37,19 @@ struct Page {
     const char* codes[] = {"EN", "RU", "SA", "JP", "KR", "CN", "VN"};
     for (int i = 0; i < 30; ++i) {
       GameObject* p = GameObject::Create("Picture", root->transform);
-      p->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {-120.0f + (i % 3) * 120, -380.0f + i * 25}, {110, 22});
+      p->AddComponent<RectTransform>()->Place(
+          {0.5f, 0.5f}, {-120.0f + (i % 3) * 120, -380.0f + i * 25}, {110, 22});
       p->AddComponent<Picture>()->color = Color::FromBytes(40, 80, 160);
     }
     for (int i = 0; i < 60; ++i) {
       GameObject* l = GameObject::Create("Label", root->transform);
-      l->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {-120.0f + (i % 2) * 240, -390.0f + i * 13}, {230, 24});
+      l->AddComponent<RectTransform>()->Place(
+          {0.5f, 0.5f}, {-120.0f + (i % 2) * 240, -390.0f + i * 13}, {230, 24});
       auto* label = l->AddComponent<Label>();
       label->font = Fonts::ForLanguage(codes[i % 7], FontRole::Body);
       label->fontSize = 16;
-      label->text = "Label " + std::to_string(i) + " <color=lime>" + std::to_string(i * 37) + "</color>";
+      label->text =
+          "Label " + std::to_string(i) + " <color=lime>" + std::to_string(i * 37) + "</color>";
       label->richText = true;
       labels.push_back(label);
     }
@@ -81,7 +84,8 @@ void BM_PageOneLabelChanging(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(AllocationCount() - allocations) / state.iterations());
   // How often the atlas filled up and every label was drawn again (the refill cost below).
   state.counters["refills/1000 frames"] = benchmark::Counter(
-      1000.0 * static_cast<double>(TextShaper::Shared().atlas().generation() - generation) / state.iterations());
+      1000.0 * static_cast<double>(TextShaper::Shared().atlas().generation() - generation) /
+      state.iterations());
 }
 BENCHMARK(BM_PageOneLabelChanging);
 // The worst frame: the text atlas was emptied and every label shapes and renders again.

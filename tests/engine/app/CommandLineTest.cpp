@@ -6,10 +6,10 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   CommandLine c;
   std::string error;
-  ASSERT_TRUE(CommandLine::Parse({"--headless", "--frames", "600", "--seconds", "2.5", "--seed", "9",
-                                  "--data-dir", "/tmp/d", "--script", "s.txt", "--state-out",
-                                  "o.json", "--window", "320x240"},
-                                 c, error))
+  ASSERT_TRUE(CommandLine::Parse(
+      {"--headless", "--frames", "600", "--seconds", "2.5", "--seed", "9", "--data-dir", "/tmp/d",
+       "--script", "s.txt", "--state-out", "o.json", "--window", "320x240"},
+      c, error))
       << error;
   EXPECT_TRUE(c.headless);
   EXPECT_EQ(*c.frames, 600);
@@ -22,7 +22,7 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RefusesBadOptions) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"}, {"--frames"}, {"--frames", "-3"}, {"--frames", "10x"},
+      {"--bogus"},          {"--frames"},        {"--frames", "-3"},  {"--frames", "10x"},
       {"--seconds", "inf"}, {"--window", "800"}, {"--window", "0x10"}};
   for (const auto& args : cases) {
     CommandLine c;

@@ -7,18 +7,19 @@ namespace {
 TEST(Script, ParsesEveryCommandInTimeOrder) {
   Script s;
   std::string error;
-  ASSERT_TRUE(Script::Parse("# comment\n"
-                            "2 quit\n"
-                            "0.5 down 10 20\n"
-                            "0.5 move 11 21\n"
-                            "0.6 up 12 22\n"
-                            "\n"
-                            "1 tap 5 5\n"
-                            "1 key escape\n"
-                            "1.5 swipe left\n"
-                            "1.7 dump out.json\n"
-                            "1.8 screenshot shot.png\n",
-                            s, error))
+  ASSERT_TRUE(
+      Script::Parse("# comment\n"
+                    "2 quit\n"
+                    "0.5 down 10 20\n"
+                    "0.5 move 11 21\n"
+                    "0.6 up 12 22\n"
+                    "\n"
+                    "1 tap 5 5\n"
+                    "1 key escape\n"
+                    "1.5 swipe left\n"
+                    "1.7 dump out.json\n"
+                    "1.8 screenshot shot.png\n",
+                    s, error))
       << error;
   ASSERT_EQ(s.lines.size(), 9u);
   EXPECT_EQ(s.lines.front().kind, ScriptLine::Kind::Down);
@@ -33,7 +34,8 @@ TEST(Script, RefusesMalformedLinesWithTheirNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"1 down 10\n", "line 1: down needs X and Y"},
       {"0 quit\nx tap 1 1\n", "line 2: bad time 'x'"},
-      {"1 swipe sideways\n", "line 1: swipe direction must be left, right, up or down, not 'sideways'"},
+      {"1 swipe sideways\n",
+       "line 1: swipe direction must be left, right, up or down, not 'sideways'"},
       {"\n\n1 jump\n", "line 3: unknown command 'jump'"},
       {"1 key hyperspace\n", "line 1: unknown key 'hyperspace'"},
       {"-1 quit\n", "line 1: bad time '-1'"},

@@ -119,7 +119,8 @@ TEST(Frame, TimeScaleZeroStopsPhysicsButNotUpdates) {
   Time::timeScale = 1;
   j.lines.clear();
   for (int i = 0; i < 60; ++i) world.Frame(kFrame);
-  EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "a.FixedUpdate"), 50) << "0.02 s steps in 1 s";
+  EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "a.FixedUpdate"), 50)
+      << "0.02 s steps in 1 s";
 }
 
 TEST(Messages, ReachEveryComponentWithTheNameAndIgnoreUnknownNames) {

@@ -9,7 +9,7 @@
 
 namespace {
 TEST(Math, RoundHalfToEven) {
-  const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0},
+  const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2}, {-0.5f, 0},
                                          {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
   for (auto [in, out] : cases) EXPECT_EQ(Mathf::RoundToInt(in), out) << in;
   // Outside numbers saturate rather than overflow.

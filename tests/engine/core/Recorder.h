@@ -25,16 +25,25 @@ class Recorder : public Component {
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start(value=" + std::to_string(value) + ")"); }
-  void FixedUpdate() override { if (recordFrames) Note("FixedUpdate"); }
-  void Update() override { if (recordFrames) Note("Update"); }
-  void LateUpdate() override { if (recordFrames) Note("LateUpdate"); }
+  void FixedUpdate() override {
+    if (recordFrames) Note("FixedUpdate");
+  }
+  void Update() override {
+    if (recordFrames) Note("Update");
+  }
+  void LateUpdate() override {
+    if (recordFrames) Note("LateUpdate");
+  }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
 
   void Ping() { Note("Ping"); }
   void Pong() { Note("Pong"); }
   void Take(int n) { Note("Take(" + std::to_string(n) + ")"); }
-  void StopPing() { CancelInvoke("Ping"); Note("StopPing"); }
+  void StopPing() {
+    CancelInvoke("Ping");
+    Note("StopPing");
+  }
 
   const MethodTable& Methods() const override {
     static const MethodTable table = MethodTable()

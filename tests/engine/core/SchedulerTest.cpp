@@ -100,7 +100,8 @@ TEST_F(SchedulerTest, ZeroDelayScheduledInsideACallWaitsForTheNextFrame) {
     using Recorder::Recorder;
     void Again() { Invoke("Ping", 0); }
     const MethodTable& Methods() const override {
-      static const MethodTable table = MethodTable(&Recorder::Methods()).Add<&Chain::Again>("Again");
+      static const MethodTable table =
+          MethodTable(&Recorder::Methods()).Add<&Chain::Again>("Again");
       return table;
     }
   };

@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
@@ -37,7 +36,8 @@ TEST(Device, IdentifierIsStableHashedAndMadeOfTableCharacters) {
   EXPECT_TRUE(FromCipherTable(id)) << id;
   if (std::string machine = MachineId(); !machine.empty()) {
     EXPECT_EQ(id, Device::DeriveIdentifier(machine));
-    EXPECT_EQ(id.find(machine.substr(0, 5)), std::string::npos) << "the raw machine id must not show";
+    EXPECT_EQ(id.find(machine.substr(0, 5)), std::string::npos)
+        << "the raw machine id must not show";
   }
   const std::string a = "0123456789abcdef0123456789abcdef", b = "0123456789abcdef0123456789abcdee";
   EXPECT_EQ(Device::DeriveIdentifier(a), Device::DeriveIdentifier(a));
@@ -65,7 +65,8 @@ TEST(Device, WithoutAMachineIdAnIdentifierIsKeptInTheDataDirectory) {
   std::string id = Device::UniqueIdentifier();
   EXPECT_EQ(id.size(), 20u);
   EXPECT_TRUE(FromCipherTable(id));
-  EXPECT_EQ(Device::UniqueIdentifier(), id) << "stable across calls (and launches: it is in a file)";
+  EXPECT_EQ(Device::UniqueIdentifier(), id)
+      << "stable across calls (and launches: it is in a file)";
   std::ifstream kept(one.File("data/device-id"));
   std::string stored;
   kept >> stored;
@@ -97,7 +98,8 @@ TEST(Device, LanguageComesFromTheLocale) {
       {"xx_YY", "Unknown"},
       {"", "Unknown"},
   };
-  for (const auto& [locale, language] : cases) EXPECT_EQ(Device::LanguageFromLocale(locale), language) << locale;
+  for (const auto& [locale, language] : cases)
+    EXPECT_EQ(Device::LanguageFromLocale(locale), language) << locale;
 
   setenv("LC_ALL", "fr_FR.UTF-8", 1);
   setenv("LANG", "de_DE.UTF-8", 1);
@@ -120,14 +122,15 @@ TEST(Device, BackKeyIsEscape) {
 TEST(Device, OpenUrlPassesWebAddressesAsOneArgumentAndIgnoresOthers) {
   TempDir dir;
   const std::string record = dir.File("record"), opener = dir.File("opener");
-  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > " << record << ".tmp\nmv " << record << ".tmp "
-                        << record << "\n";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > " << record << ".tmp\nmv "
+                        << record << ".tmp " << record << "\n";
   chmod(opener.c_str(), 0700);
   Device::linkOpener = opener;
 
   LogRecorder log;
-  for (const char* refused : {"market://details?id=com.zorvanestudio.zorvanerunner", "file:///etc/passwd",
-                              "javascript:alert(1)", "-h", "https://a.test/with space", "https://a.test/\nline"})
+  for (const char* refused :
+       {"market://details?id=com.zorvanestudio.zorvanerunner", "file:///etc/passwd",
+        "javascript:alert(1)", "-h", "https://a.test/with space", "https://a.test/\nline"})
     EXPECT_FALSE(Device::OpenURL(refused)) << refused;
   EXPECT_EQ(log.Count(LogLevel::Warning), 6u);
 

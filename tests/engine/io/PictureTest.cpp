@@ -1,6 +1,6 @@
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "engine/io/Jpeg.h"
 #include "engine/io/PictureCodec.h"
@@ -51,7 +51,7 @@ TEST(Jpeg, LivePictureFrameRoundTrips) {
   ASSERT_EQ(decoded.width, 60);
   ASSERT_EQ(decoded.height, 80);
   EXPECT_LT(MeanError(frame, decoded), 4.0);
-  EXPECT_GT(decoded.Pixel(30, 0)[0], 220);  // red stays at the bottom
+  EXPECT_GT(decoded.Pixel(30, 0)[0], 220);   // red stays at the bottom
   EXPECT_GT(decoded.Pixel(30, 79)[2], 220);  // blue stays on top
   EXPECT_EQ(decoded.Pixel(30, 40)[3], 255);
 }

@@ -1,18 +1,17 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "engine/app/CommandLine.h"
 #include "engine/io/PreferenceStore.h"
@@ -54,7 +53,8 @@ pid_t SpawnChild(std::vector<std::string> args, int& readEnd) {
 
 std::vector<std::string> StoreFiles(const TempDir& dir) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+    names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -70,7 +70,9 @@ TEST(PreferenceStore, TextAndIntegersRoundTripThroughTheFile) {
       {std::string("nul\0key", 7), std::string("before\0after", 12)},
   };
   const std::vector<std::pair<std::string, int64_t>> ints = {
-      {"Zero", 0}, {"Minus", -1}, {"Max", std::numeric_limits<int64_t>::max()},
+      {"Zero", 0},
+      {"Minus", -1},
+      {"Max", std::numeric_limits<int64_t>::max()},
       {"Min", std::numeric_limits<int64_t>::min()}};
   {
     PreferenceStore store(dir.File("p.db"));
@@ -177,7 +179,8 @@ TEST(PreferenceStore, KillDuringThousandFlushesLosesNoFlushedSave) {
   EXPECT_GE(counter, lastConfirmed);
   EXPECT_LT(counter, 1000);
   EXPECT_EQ(store.GetString("mirror"), std::to_string(counter));
-  EXPECT_EQ(store.GetString("pad"), std::string(300 + counter % 50, static_cast<char>('a' + counter % 26)));
+  EXPECT_EQ(store.GetString("pad"),
+            std::string(300 + counter % 50, static_cast<char>('a' + counter % 26)));
   // The file takes new saves after the crash.
   store.SetInt("counter", 5000);
   ASSERT_TRUE(store.Flush());
@@ -190,7 +193,8 @@ TEST(PreferenceStore, ADamagedFileIsMovedAsideAndDefaultsAreUsed) {
     std::function<void(const std::string& path)> damage;
   };
   const std::vector<Case> cases = {
-      {"not a database", [](const std::string& path) { WriteFile(path, "this is no database, just text\n"); }},
+      {"not a database",
+       [](const std::string& path) { WriteFile(path, "this is no database, just text\n"); }},
       {"overwritten pages",
        [](const std::string& path) {
          std::string bytes = ReadFile(path);
@@ -204,7 +208,8 @@ TEST(PreferenceStore, ADamagedFileIsMovedAsideAndDefaultsAreUsed) {
     const std::string path = dir.File("p.db");
     {
       PreferenceStore store(path);
-      for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+      for (int i = 0; i < 200; ++i)
+        store.SetString("key" + std::to_string(i), std::string(100, 'v'));
       ASSERT_TRUE(store.Flush());
     }
     std::remove((path + "-wal").c_str());
@@ -218,7 +223,9 @@ TEST(PreferenceStore, ADamagedFileIsMovedAsideAndDefaultsAreUsed) {
     EXPECT_EQ(store.size(), 0u);
     EXPECT_EQ(store.GetString("key1", "default"), "default");
     std::vector<std::string> files = StoreFiles(dir);
-    auto aside = std::find_if(files.begin(), files.end(), [](const std::string& f) { return f.rfind("p.db.damaged-", 0) == 0; });
+    auto aside = std::find_if(files.begin(), files.end(), [](const std::string& f) {
+      return f.rfind("p.db.damaged-", 0) == 0;
+    });
     ASSERT_NE(aside, files.end());
     EXPECT_EQ(ReadFile(dir.File(*aside)), damaged) << "the damaged file is kept as it was";
     store.SetString("fresh", "yes");
@@ -237,8 +244,9 @@ TEST(PreferenceStore, AFileHeldByAnotherProcessIsLeftInPlace) {
   }
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM preferences", nullptr,
-                         nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(
+                other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM preferences",
+                nullptr, nullptr, nullptr),
             SQLITE_OK);
   {
     LogRecorder log;
@@ -248,7 +256,8 @@ TEST(PreferenceStore, AFileHeldByAnotherProcessIsLeftInPlace) {
   }
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  for (const std::string& name : StoreFiles(dir)) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+  for (const std::string& name : StoreFiles(dir))
+    EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
   EXPECT_EQ(PreferenceStore(path).GetString("SaveCoin"), "120");
 }
 
@@ -262,12 +271,16 @@ TEST(PreferenceStore, TheGamesStoreLivesInTheDataDirectory) {
 
   CommandLine::SetCurrent(CommandLine{});
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
-  std::string saved = oldXdg ? oldXdg : "", savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  std::string saved = oldXdg ? oldXdg : "",
+              savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
   setenv("XDG_DATA_HOME", dir.File("xdg").c_str(), 1);
   EXPECT_EQ(PreferenceStore::DefaultPath(), dir.File("xdg/zorvane/preferences.db"));
   setenv("XDG_DATA_HOME", "relative/ignored", 1);
   setenv("HOME", dir.File("home").c_str(), 1);
   EXPECT_EQ(PreferenceStore::DefaultPath(), dir.File("home/.local/share/zorvane/preferences.db"));
-  if (oldXdg) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  if (oldXdg)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
   setenv("HOME", savedHome.c_str(), 1);
 }

@@ -12,7 +12,8 @@ class TestServer {
  public:
   TestServer() {
     server.set_tcp_nodelay(true);
-    // Closing after each answer lets the server stop at once instead of waiting on idle connections.
+    // Closing after each answer lets the server stop at once instead of waiting on idle
+    // connections.
     server.set_keep_alive_max_count(1);
     port = server.bind_to_any_port("127.0.0.1");
   }
@@ -26,10 +27,13 @@ class TestServer {
     server.stop();
     if (thread_.joinable()) thread_.join();
   }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port) + path;
+  }
   // Sleeps in short steps so that stopping the server is not held up.
   void Stall(std::chrono::milliseconds total) {
-    for (auto waited = std::chrono::milliseconds(0); waited < total && !stopping; waited += std::chrono::milliseconds(10))
+    for (auto waited = std::chrono::milliseconds(0); waited < total && !stopping;
+         waited += std::chrono::milliseconds(10))
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 

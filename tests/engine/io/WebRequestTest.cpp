@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -6,8 +7,6 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -115,14 +114,16 @@ TEST_F(WebRequestTest, FormPostArrivesWithFieldsInOrderAndUtf8Escaped) {
   EXPECT_EQ(request->text(), "Done");
   EXPECT_EQ(request->statusCode(), 200);
   std::lock_guard lock(mutex_);
-  EXPECT_EQ(body_, "table=useZorvane&name=Zo%C3%AB+%E5%90%8D+%26%3D%2B%3B%25&idUser=a1-B.c_*&score=120");
+  EXPECT_EQ(body_,
+            "table=useZorvane&name=Zo%C3%AB+%E5%90%8D+%26%3D%2B%3B%25&idUser=a1-B.c_*&score=120");
   EXPECT_EQ(contentType_, "application/x-www-form-urlencoded");
   EXPECT_EQ(name_, "Zoë 名 &=+;%") << "the server decodes the value back";
 }
 
 TEST_F(WebRequestTest, RefusedConnectionReportsAnErrorWellBeforeTheConnectTimeOut) {
   WebRequest::settings.connectTimeoutSeconds = 60;
-  WebRequestPtr request = WebRequest::GetText("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
+  WebRequestPtr request =
+      WebRequest::GetText("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
   ASSERT_TRUE(PollUntilDone(request, 5s));
   EXPECT_NE(request->error(), "");
   EXPECT_EQ(request->text(), "");
@@ -148,7 +149,8 @@ TEST_F(WebRequestTest, OversizedBodyIsRefused) {
 }
 
 TEST_F(WebRequestTest, OnlyHttpAndHttpsAreSpoken) {
-  for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "httpx://a", "http:/a", ""}) {
+  for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/",
+                          "httpx://a", "http:/a", ""}) {
     SCOPED_TRACE(url);
     WebRequestPtr request = WebRequest::GetText(url);
     EXPECT_TRUE(request->isDone()) << "refused without a transfer";
@@ -263,7 +265,8 @@ TEST_F(WebRequestTest, ARequestStartedInsideASystemPhaseCompletes) {
   world.AddSystem<WorldSystem>();  // a system after it in the same phase
   starter.url = server_.Url("/missing");
   auto until = std::chrono::steady_clock::now() + 5s;
-  while (!(starter.request && starter.request->isDone()) && std::chrono::steady_clock::now() < until) {
+  while (!(starter.request && starter.request->isDone()) &&
+         std::chrono::steady_clock::now() < until) {
     world.Frame(1.0f / 30);
     std::this_thread::sleep_for(1ms);
   }

@@ -51,7 +51,8 @@ TEST(Xml, TheWalkFindsTheStatusAndTheFirstResult) {
   ASSERT_TRUE(result);
   std::vector<std::string> names;
   for (XmlNode child : result.childNodes()) names.emplace_back(child.name());
-  EXPECT_EQ(names, (std::vector<std::string>{"type", "formatted_address", "address_component", "address_component"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"type", "formatted_address", "address_component",
+                                             "address_component"}));
   EXPECT_EQ(CountryOfFirstResult(document), "VN");
   EXPECT_FALSE(document.FirstElementByName("missing"));
   EXPECT_EQ(document.FirstElementByName("missing").firstChild().value(), "");
@@ -66,10 +67,12 @@ TEST(Xml, FirstElementByNameGoesInDocumentOrder) {
 
 TEST(Xml, DeclarationsOversizedAndMalformedDocumentsAreRefused) {
   const std::string laughs =
-      "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\"><!ENTITY lol2 \"&lol;&lol;&lol;&lol;\">]>"
+      "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\"><!ENTITY lol2 "
+      "\"&lol;&lol;&lol;&lol;\">]>"
       "<lolz><status>&lol2;</status></lolz>";
   const std::string external =
-      "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r><status>&x;</status></r>";
+      "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM "
+      "\"file:///etc/passwd\">]><r><status>&x;</status></r>";
   const std::string plainDoctype = "<!DOCTYPE html><html><status>OK</status></html>";
   const std::string big = "<r><status>OK</status>" + std::string(2000, ' ') + "</r>";
   struct Case {

@@ -38,7 +38,8 @@ TEST_F(PhysicsScene, BodyLandsOnMovingGroundWithContactBelowItsCentre) {
 TEST_F(PhysicsScene, RunningAcrossFlushTilesMeetsEachTileFromAbove) {
   GameObject* segment = GameObject::Create("Segment");
   for (int i = 0; i < 8; ++i) {
-    Box("Tile" + std::to_string(i), {0, -0.5f, i * 4.0f - 2}, {6, 1, 4})->transform->SetParent(segment->transform, false);
+    Box("Tile" + std::to_string(i), {0, -0.5f, i * 4.0f - 2}, {6, 1, 4})
+        ->transform->SetParent(segment->transform, false);
   }
   MakeRunner({0, 0.5f, 0});
   Step(30);
@@ -51,7 +52,8 @@ TEST_F(PhysicsScene, RunningAcrossFlushTilesMeetsEachTileFromAbove) {
     if (e.what != "enter") continue;
     ++enters;
     ASSERT_EQ(e.contacts.size(), 1u);
-    EXPECT_LT(Local(e.contacts.back().point).y, -0.4f) << e.other;  // a landing, never a side or front hit
+    EXPECT_LT(Local(e.contacts.back().point).y, -0.4f)
+        << e.other;  // a landing, never a side or front hit
   }
   EXPECT_GE(enters, 6);
   EXPECT_NEAR(runner->transform->position().y, 0, 0.05f);
@@ -89,8 +91,10 @@ TEST_P(SideHit, BodyMovedSidewaysIntoAWallTouchesOnThatSide) {
 }
 // The fast case moves the body past the thin wall in one frame unless the move is swept.
 INSTANTIATE_TEST_SUITE_P(BothSides, SideHit,
-                         ::testing::Values(SideCase{2.5f, 1, 0.08f, 1}, SideCase{-2.5f, -1, 0.08f, 1},
-                                           SideCase{2.5f, 1, 1.6f, 0.2f}, SideCase{-2.5f, -1, 1.6f, 0.2f}),
+                         ::testing::Values(SideCase{2.5f, 1, 0.08f, 1},
+                                           SideCase{-2.5f, -1, 0.08f, 1},
+                                           SideCase{2.5f, 1, 1.6f, 0.2f},
+                                           SideCase{-2.5f, -1, 1.6f, 0.2f}),
                          [](const ::testing::TestParamInfo<SideCase>& info) {
                            return std::string(info.param.sign > 0 ? "Right" : "Left") +
                                   (info.param.perFrame > 1 ? "FastIntoThinWall" : "Slow");
@@ -118,7 +122,7 @@ TEST_F(PhysicsScene, TriggerMovingPastTheBodyEntersOnceOnBothObjects) {
   EXPECT_EQ(heard->Count("trigger enter", "Coin"), 1);
   EXPECT_EQ(heard->Count("trigger exit", "Coin"), 1);
   EXPECT_EQ(coinHeard->Count("trigger enter", "myCollider"), 1);
-  EXPECT_EQ(heard->Count("enter", "Coin"), 0);  // no collision calls for a trigger
+  EXPECT_EQ(heard->Count("enter", "Coin"), 0);             // no collision calls for a trigger
   EXPECT_NEAR(runner->transform->position().z, 0, 0.01f);  // and no push
 }
 
@@ -170,7 +174,8 @@ TEST_P(Roll, ShrinkingTheChildColliderChangesItsContacts) {
   EXPECT_EQ(heard->Count("enter", "Bar"), GetParam().enters);
   EXPECT_EQ(heard->Count("exit", "Ground"), 0);
 }
-INSTANTIATE_TEST_SUITE_P(StandingOrRolling, Roll, ::testing::Values(RollCase{false, 1}, RollCase{true, 0}));
+INSTANTIATE_TEST_SUITE_P(StandingOrRolling, Roll,
+                         ::testing::Values(RollCase{false, 1}, RollCase{true, 0}));
 
 TEST_F(PhysicsScene, ScaleChangeOnTheChildIsFollowedWhileTouching) {
   StandOnGround();
@@ -204,8 +209,10 @@ TEST_P(TopSpeed, ThinObstacleDoesNotPassThroughUnseen) {
   EXPECT_EQ(heard->Count(c.what, "Thin"), 1);
 }
 INSTANTIATE_TEST_SUITE_P(Speeds, TopSpeed,
-                         ::testing::Values(FastCase{"enter", false, 12}, FastCase{"trigger enter", true, 12},
-                                           FastCase{"enter", false, 20}, FastCase{"trigger enter", true, 20}),
+                         ::testing::Values(FastCase{"enter", false, 12},
+                                           FastCase{"trigger enter", true, 12},
+                                           FastCase{"enter", false, 20},
+                                           FastCase{"trigger enter", true, 20}),
                          [](const ::testing::TestParamInfo<FastCase>& info) {
                            return std::string(info.param.trigger ? "Trigger" : "Barrier") +
                                   std::to_string(static_cast<int>(info.param.perStep)) + "PerStep";

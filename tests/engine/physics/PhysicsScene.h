@@ -27,9 +27,15 @@ struct Recorder : Component {
   void OnCollisionEnter(const Collision& c) override {
     entries.push_back({"enter", c.gameObject->name, {c.contacts.begin(), c.contacts.end()}});
   }
-  void OnCollisionExit(const Collision& c) override { entries.push_back({"exit", c.gameObject->name, {}}); }
-  void OnTriggerEnter(Collider& other) override { entries.push_back({"trigger enter", other.gameObject->name, {}}); }
-  void OnTriggerExit(Collider& other) override { entries.push_back({"trigger exit", other.gameObject->name, {}}); }
+  void OnCollisionExit(const Collision& c) override {
+    entries.push_back({"exit", c.gameObject->name, {}});
+  }
+  void OnTriggerEnter(Collider& other) override {
+    entries.push_back({"trigger enter", other.gameObject->name, {}});
+  }
+  void OnTriggerExit(Collider& other) override {
+    entries.push_back({"trigger exit", other.gameObject->name, {}});
+  }
 
   int Count(const std::string& what, const std::string& other) const {
     int n = 0;
@@ -77,14 +83,16 @@ class PhysicsScene : public ::testing::Test {
   }
 
   Rigidbody& body() { return *runner->GetComponent<Rigidbody>(); }
-  Vector3 Local(Vector3 worldPoint) const { return myCollider->transform->InverseTransformPoint(worldPoint); }
+  Vector3 Local(Vector3 worldPoint) const {
+    return myCollider->transform->InverseTransformPoint(worldPoint);
+  }
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Frame(0.02f);
   }
   // Steps, moving the object by delta before each frame, until the recorder hears `what`.
-  bool StepUntil(const std::string& what, const std::string& other, int frames, GameObject* mover = nullptr,
-                 Vector3 delta = {}) {
+  bool StepUntil(const std::string& what, const std::string& other, int frames,
+                 GameObject* mover = nullptr, Vector3 delta = {}) {
     for (int i = 0; i < frames; ++i) {
       if (mover) mover->transform->localPosition += delta;
       Step();
@@ -94,7 +102,8 @@ class PhysicsScene : public ::testing::Test {
   }
   // A runner standing on a wide ground whose top is at y = 0.
   void StandOnGround(float groundLength = 200) {
-    Box("Ground", {0, -0.5f, 0}, {30, 1, groundLength}, false, LayerMask::NameToLayer("ZRV-Terrain"));
+    Box("Ground", {0, -0.5f, 0}, {30, 1, groundLength}, false,
+        LayerMask::NameToLayer("ZRV-Terrain"));
     MakeRunner({0, 0.5f, 0});
     ASSERT_TRUE(StepUntil("enter", "Ground", 100));
     Step(10);

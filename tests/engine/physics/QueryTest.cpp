@@ -39,7 +39,8 @@ TEST_F(PhysicsScene, RayDownOverStackedBoxesReturnsTheNearest) {
   EXPECT_NEAR(hit.distance, 48, 1e-2f);
   EXPECT_NEAR(hit.normal.y, 1, 1e-3f);
   // A mask that leaves the upper box out reaches the lower one.
-  ASSERT_TRUE(Physics::Raycast({0.3f, 50, 0.2f}, Vector3::down(), hit, Mathf::Infinity, 1 << terrain));
+  ASSERT_TRUE(
+      Physics::Raycast({0.3f, 50, 0.2f}, Vector3::down(), hit, Mathf::Infinity, 1 << terrain));
   EXPECT_EQ(hit.gameObject()->name, "Lower");
   // A ray too short to reach either hits nothing.
   EXPECT_FALSE(Physics::Raycast({0.3f, 50, 0.2f}, Vector3::down(), 47.9f));
@@ -56,7 +57,8 @@ TEST_F(PhysicsScene, RayIgnoresTriggersInItsPath) {
 TEST_F(PhysicsScene, RayFromInsideTheBodyIgnoresItsOwnCollider) {
   StandOnGround();
   RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(runner->transform->position() + Vector3{0, 1, 0}, Vector3::down(), hit));
+  ASSERT_TRUE(
+      Physics::Raycast(runner->transform->position() + Vector3{0, 1, 0}, Vector3::down(), hit));
   EXPECT_EQ(hit.gameObject()->name, "Ground");
   // From above, the runner's collider is what the ray meets first.
   ASSERT_TRUE(Physics::Raycast({0, 10, 0}, Vector3::down(), hit));
@@ -116,7 +118,8 @@ TEST_F(PhysicsScene, BoundsFollowTheTransformAndContainPoints) {
 
 TEST(PhysicsWithoutWorld, CollidersAndBodiesDoNothingAndSayItOnce) {
   int warnings = 0;
-  Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+  Log::Sink previous = Log::SetSink(
+      [&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
   {
     World world;
     for (int i = 0; i < 3; ++i) {
@@ -141,8 +144,9 @@ TEST_F(PhysicsScene, SnapshotListsBodiesAndContacts) {
   ASSERT_EQ(state["bodies"].size(), 1u);
   EXPECT_EQ(state["bodies"][0]["object"], "Runner");
   ASSERT_EQ(state["touching"].size(), 1u);
-  EXPECT_EQ(state["touching"][0]["a"].get<std::string>() + state["touching"][0]["b"].get<std::string>(),
-            "GroundmyCollider");
+  EXPECT_EQ(
+      state["touching"][0]["a"].get<std::string>() + state["touching"][0]["b"].get<std::string>(),
+      "GroundmyCollider");
 }
 
 }  // namespace

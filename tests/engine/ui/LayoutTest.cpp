@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "OverlayRasterizer.h"
 #include "UiFixture.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListLayout.h"
-#include "OverlayRasterizer.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 
@@ -123,7 +123,8 @@ class ScrollTest : public LayoutTest {
   }
   void Drag(Vector2 from, Vector2 to) {
     Pointer(InputEvent::Kind::PointerDown, from);
-    for (int i = 1; i <= 4; ++i) Pointer(InputEvent::Kind::PointerMove, from + (to - from) * (i / 4.0f));
+    for (int i = 1; i <= 4; ++i)
+      Pointer(InputEvent::Kind::PointerMove, from + (to - from) * (i / 4.0f));
     Pointer(InputEvent::Kind::PointerUp, to);
   }
   void Run(float seconds) {

@@ -1,17 +1,18 @@
 #include "OverlayRasterizer.h"
 
-#include "engine/render/PngFile.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Screen.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 
 namespace {
-float Edge(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Edge(Vector2 a, Vector2 b, Vector2 p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 Color Sample(const Texture* texture, Vector2 uv) {
   if (!texture || texture->image().empty()) return Color::white();
@@ -48,13 +49,16 @@ void Triangle(const OverlayVertex& a, const OverlayVertex& first, const OverlayV
     maxX = std::min(maxX, batch.clip.x + batch.clip.width);
     maxY = std::min(maxY, batch.clip.y + batch.clip.height);
   }
-  int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(target.width - 1, static_cast<int>(std::ceil(maxX)));
-  int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(target.height - 1, static_cast<int>(std::ceil(maxY)));
+  int x0 = std::max(0, static_cast<int>(std::floor(minX))),
+      x1 = std::min(target.width - 1, static_cast<int>(std::ceil(maxX)));
+  int y0 = std::max(0, static_cast<int>(std::floor(minY))),
+      y1 = std::min(target.height - 1, static_cast<int>(std::ceil(maxY)));
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       Vector2 p(x + 0.5f, y + 0.5f);
-      if (batch.clipped && !(p.x >= batch.clip.x && p.y >= batch.clip.y && p.x < batch.clip.x + batch.clip.width &&
-                             p.y < batch.clip.y + batch.clip.height))
+      if (batch.clipped &&
+          !(p.x >= batch.clip.x && p.y >= batch.clip.y && p.x < batch.clip.x + batch.clip.width &&
+            p.y < batch.clip.y + batch.clip.height))
         continue;
       float wa = Edge(b.position, c.position, p) / area;
       float wb = Edge(c.position, a.position, p) / area;
@@ -69,7 +73,8 @@ void Triangle(const OverlayVertex& a, const OverlayVertex& first, const OverlayV
       uint8_t* d = target.Pixel(x, y);
       float src[3] = {vc.r * tex.r, vc.g * tex.g, vc.b * tex.b};
       for (int k = 0; k < 3; ++k)
-        d[k] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(src[k]) * 255 * alpha + d[k] * (1 - alpha)));
+        d[k] = static_cast<uint8_t>(
+            std::lround(Mathf::Clamp01(src[k]) * 255 * alpha + d[k] * (1 - alpha)));
       d[3] = static_cast<uint8_t>(std::lround(alpha * 255 + d[3] * (1 - alpha)));
     }
 }

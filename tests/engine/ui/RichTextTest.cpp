@@ -1,13 +1,13 @@
-#include "engine/ui/RichText.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/RichText.h"
 #include "engine/ui/Utf8.h"
 
 namespace {
 struct Case {
   const char* text;
-  std::vector<std::pair<std::string, const char*>> spans;  // text, colour name or "" for the label's
+  std::vector<std::pair<std::string, const char*>>
+      spans;  // text, colour name or "" for the label's
 };
 
 std::vector<std::pair<std::string, std::string>> Flatten(const std::vector<TextSpan>& spans) {
@@ -15,7 +15,8 @@ std::vector<std::pair<std::string, std::string>> Flatten(const std::vector<TextS
   for (const TextSpan& s : spans) {
     std::string name;
     if (s.ownColor) {
-      for (const char* candidate : {"green", "orange", "lime", "red", "white", "yellow", "#123456"}) {
+      for (const char* candidate :
+           {"green", "orange", "lime", "red", "white", "yellow", "#123456"}) {
         Color c;
         RichText::ParseColor(candidate, c);
         if (c == s.color) name = candidate;
@@ -31,7 +32,8 @@ std::vector<std::pair<std::string, std::string>> Flatten(const std::vector<TextS
 TEST(RichText, MarkupCases) {
   const Case cases[] = {
       {"Get free <color=orange>KEYS</color>.", {{"Get free ", ""}, {"KEYS", "orange"}, {".", ""}}},
-      {"<color=green>a<color=red>b</color>c</color>d", {{"a", "green"}, {"b", "red"}, {"c", "green"}, {"d", ""}}},
+      {"<color=green>a<color=red>b</color>c</color>d",
+       {{"a", "green"}, {"b", "red"}, {"c", "green"}, {"d", ""}}},
       {"<color=#123456>x</color>", {{"x", "#123456"}}},
       {"<color=LIME>x</color>", {{"x", "lime"}}},
       {"<color=\"yellow\">x</color>", {{"x", "yellow"}}},
@@ -61,8 +63,8 @@ TEST(RichText, LiteralModeShowsMarkupAsText) {
 
 TEST(Utf8, UpperCaseAcrossScripts) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Без имени", "БЕЗ ИМЕНИ"},     {"Tiếng Việt", "TIẾNG VIỆT"}, {"français", "FRANÇAIS"},
-      {"انقر للعب", "انقر للعب"},     {"日本語 ok", "日本語 OK"},      {"한국어", "한국어"},
+      {"Без имени", "БЕЗ ИМЕНИ"}, {"Tiếng Việt", "TIẾNG VIỆT"}, {"français", "FRANÇAIS"},
+      {"انقر للعب", "انقر للعب"}, {"日本語 ok", "日本語 OK"},   {"한국어", "한국어"},
       {"Ελληνικά", "ΕΛΛΗΝΙΚΆ"},
   };
   for (auto [in, out] : cases) EXPECT_EQ(Utf8::ToUpper(in), out) << in;

@@ -55,7 +55,8 @@ TEST_F(TextTest, MeasuredWidthsAreCached) {
 TEST_F(TextTest, ArabicRunsRightToLeftWithDigitsInOrder) {
   const Font& font = *Fonts::ForLanguage("SA", FontRole::Body);
   TextLayout layout;
-  TextShaper::Shared().Layout({TextSpan{"انقر للعب 300 مرة", false, {}}}, TextStyle{&font, 20, 0, 0, 0, 1}, layout);
+  TextShaper::Shared().Layout({TextSpan{"انقر للعب 300 مرة", false, {}}},
+                              TextStyle{&font, 20, 0, 0, 0, 1}, layout);
   // The last word on the left, then the digits 3 0 0 left to right, the first words on the right.
   ASSERT_EQ(layout.quads.size(), 5u);
   std::vector<GlyphQuad> q = layout.quads;
@@ -63,13 +64,15 @@ TEST_F(TextTest, ArabicRunsRightToLeftWithDigitsInOrder) {
   EXPECT_NE(q[1].u0, q[2].u0);  // "3" then "0"
   EXPECT_EQ(q[2].u0, q[3].u0);  // "0" twice
   EXPECT_FLOAT_EQ(q[1].width, TextShaper::Shared().MeasureWidth("3", font, 20));
-  EXPECT_NEAR(q[1].width + q[2].width + q[3].width, TextShaper::Shared().MeasureWidth("300", font, 20), 1);
+  EXPECT_NEAR(q[1].width + q[2].width + q[3].width,
+              TextShaper::Shared().MeasureWidth("300", font, 20), 1);
   // The rightmost run is the first words (with the space after them).
   float firstWords = TextShaper::Shared().MeasureWidth("انقر للعب", font, 20);
   EXPECT_GE(q[4].width, firstWords);
   EXPECT_LT(q[4].width, firstWords + 10);
   // Mixed line in a left-to-right paragraph keeps the Arabic word in one joined run.
-  TextShaper::Shared().Layout({TextSpan{"Player مرة 7", false, {}}}, TextStyle{&font, 20, 0, 0, 0, 1}, layout);
+  TextShaper::Shared().Layout({TextSpan{"Player مرة 7", false, {}}},
+                              TextStyle{&font, 20, 0, 0, 0, 1}, layout);
   EXPECT_EQ(layout.quads.size(), 3u);
 }
 
@@ -114,7 +117,8 @@ TEST_F(TextTest, LineWiderThanTheAtlasIsStillDrawn) {
   std::string line;
   for (int i = 0; i < 40; ++i) line += "word" + std::to_string(i) + " ";
   TextLayout layout;
-  TextShaper::Shared().Layout({TextSpan{line, false, {}}}, TextStyle{&font, 40, 0, 0, 0, 1}, layout);
+  TextShaper::Shared().Layout({TextSpan{line, false, {}}}, TextStyle{&font, 40, 0, 0, 0, 1},
+                              layout);
   EXPECT_GT(layout.width, TextShaper::Shared().atlas().size());
   ASSERT_GT(layout.quads.size(), 1u);
   EXPECT_NEAR(layout.quads.back().x + layout.quads.back().width, layout.width, 1);

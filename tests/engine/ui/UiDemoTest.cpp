@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "OverlayRasterizer.h"
 #include "UiFixture.h"
 #include "engine/app/Snapshot.h"
-#include "OverlayRasterizer.h"
 #include "engine/ui/TextShaper.h"
 #include "engine/ui/UiDemo.h"
 
@@ -24,7 +24,8 @@ TEST_F(UiDemoTest, EveryLanguageLineFindsItsGlyphs) {
   // A state dump shows the page's texts, each in its own script.
   nlohmann::json state = StateSnapshot::Take(*world);
   std::string texts = state["ui"].dump();
-  for (const char* expected : {"LANGUAGE", "انقر للعب 300 مرة", "点击播放", "Tiếng Việt", "Побежали! Без имени"})
+  for (const char* expected :
+       {"LANGUAGE", "انقر للعب 300 مرة", "点击播放", "Tiếng Việt", "Побежали! Без имени"})
     EXPECT_NE(texts.find(expected), std::string::npos) << expected;
 
   Image picture = Image::Filled(Screen::width, Screen::height, 0, 0, 0);
@@ -39,6 +40,7 @@ TEST_F(UiDemoTest, EveryLanguageLineFindsItsGlyphs) {
     Frame();
     picture = Image::Filled(Screen::width, Screen::height, 0, 0, 0);
     OverlayRasterizer::Draw(overlay, picture);
-    EXPECT_TRUE(OverlayRasterizer::WritePng(picture, std::string(path) + ".scrolled.png", error)) << error;
+    EXPECT_TRUE(OverlayRasterizer::WritePng(picture, std::string(path) + ".scrolled.png", error))
+        << error;
   }
 }
