@@ -42,6 +42,14 @@ Vector2 Widen(Vector2 range, int level) {
 }
 }  // namespace
 
+void Modules::ResetAll() {
+#define VALUE(section, type, name, value) name = value;
+#define HANDLE VALUE
+#include "state/ModulesFields.h"
+#undef HANDLE
+#undef VALUE
+}
+
 void Modules::PlayAudioClipFree(const AudioClipPtr& clip, bool typeCoin) {
   if (!clip || volumeAction < 1 || audioSource.empty()) return;
   float now = Time::time;

@@ -258,3 +258,29 @@ TEST(CheckReceivedFB, TellsWhetherTheRewardHeroIsUnlocked) {
   EXPECT_TRUE(Modules::CheckReceivedFB());
   Modules::listHeroUnlock = {"001"};
 }
+
+TEST(ResetAll, RestoresValuesListsAndHandlesToTheirStartingDefaults) {
+  World world;
+  Modules::totalKey = 0;
+  Modules::statusGame = StatusGame::over;
+  Modules::allowUseHoverbike = false;
+  Modules::timeUseSkis = {1, 2};
+  Modules::listHeroUnlock = {"001", "004"};
+  Modules::linkPost = "http://127.0.0.1:1/";
+  Modules::mainCharacter = GameObject::Create("Hero");
+  Modules::audioButton = Clip(0.1f);
+  Modules::listMissions.resize(3);
+
+  Modules::ResetAll();
+
+  EXPECT_EQ(Modules::totalKey, 10);
+  EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+  EXPECT_TRUE(Modules::allowUseHoverbike);
+  EXPECT_EQ(Modules::timeUseSkis.x, 10);
+  EXPECT_EQ(Modules::timeUseSkis.y, 12);
+  EXPECT_EQ(Modules::listHeroUnlock, std::vector<std::string>{"001"});
+  EXPECT_EQ(Modules::linkPost, ZORVANE_SCORE_SERVER_URL "PostScoreZV.php");
+  EXPECT_FALSE(Modules::mainCharacter);
+  EXPECT_FALSE(Modules::audioButton);
+  EXPECT_TRUE(Modules::listMissions.empty());
+}
