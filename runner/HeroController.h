@@ -125,6 +125,17 @@ class HeroController : public Component {
   void HandleOnTerrain();
   void RemoveSpeedSlow();
 
+  // ---- items worn: the flight effect and the ends of the three flights ----
+  void CreateEffectItemFly(float factor);
+  void RemoveEffectItemFly();
+  void RemoveRocketItem(bool setAni);
+  void RemoveCableItem(bool setAni);
+  void RemoveJumperItem(bool setAni);
+  // The run family that fits what is still worn (hoverboard, magnet).
+  TypeAniRun SetAniAfterFall() const;
+  // The fall clip of the flight that ends; the family goes back to what is still worn.
+  void SetAniRemoveJumperRocketCable();
+
   // Delayed by name: the pursuer drops back a step.
   void UpdateFarEnemy();
 
@@ -145,6 +156,7 @@ class HeroController : public Component {
   void SetDoneMoveLeftRight();
   void RunJumpHero();
   void SetFallJumpHero();
+  void EndFlightAtTheFall();
   void ReturnRunBasic();
   void SetGuide(int fromStep, const std::string& text, Vector3 arrowAngles, bool hideArrow = false);
   void PlaySideClip(bool left);

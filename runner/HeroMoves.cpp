@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
+#include "runner/PanelShowUseItem.h"
 #include "state/Modules.h"
 
 // ---- side moves ----
@@ -250,6 +251,10 @@ void HeroController::SetFallJumpHero() {
     return;
   }
   RemoveSpeedSlow();
+  // A jetpack or hoverbike flight lasts as long as its timer panel is shown.
+  if (PanelShowUseItem::IsShown(TypeItems::jetpack) ||
+      PanelShowUseItem::IsShown(TypeItems::hoverbike))
+    return;
   if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) return;
   if (Modules::useJumper) {
     if (countTimeFallJumper < timeFallJumper) {
@@ -271,6 +276,19 @@ void HeroController::SetFallJumpHero() {
   SetRigibodyNormal();
   oldPointBefore = {numberLaneOld * moveLeftRight, transform->position().y, 0};
   AddForceHero(7);
+  EndFlightAtTheFall();
+}
+
+void HeroController::EndFlightAtTheFall() {
+  if (Modules::useJumper)
+    RemoveJumperItem(true);
+  else if (Modules::useRocket)
+    RemoveRocketItem(true);
+  else if (Modules::useCable)
+    RemoveCableItem(true);
+  else
+    return;
+  ResetTimeFollow();  // the flight's long lag ends with it
 }
 
 // ---- roll ----

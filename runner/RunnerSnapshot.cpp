@@ -39,6 +39,7 @@ void WriteRunner(nlohmann::json& s) {
   if (CameraController* rig = CameraController::Main()) {
     s["cameraPosition"] = Vec(rig->transform->position());
     s["cameraTimeFollow"] = rig->timeFollow;
+    s["cameraOriginTimeFollow"] = rig->originTimeFollow;
     s["cameraFollowing"] = rig->mesStartFollow;
   }
 }

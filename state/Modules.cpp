@@ -1,5 +1,6 @@
 #include "state/Modules.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -77,7 +78,13 @@ void Modules::PlayAudioClipLoop(const AudioClipPtr& clip, GameObject* target) {
 }
 
 int Modules::SecondsToTimePerFrame(float seconds) {
-  return static_cast<int>(std::ceil(seconds / Time::fixedDeltaTime));
+  // Neither 0.3 nor 0.02 is exact in binary, so a duration of a whole number of steps can divide
+  // to a hair above it (0.3 / 0.02 = 15.000001); such a quotient counts as that whole number.
+  double steps = static_cast<double>(seconds) / static_cast<double>(Time::fixedDeltaTime);
+  double whole = std::round(steps);
+  if (std::fabs(steps - whole) <= std::fabs(whole) * 4 * FLT_EPSILON)
+    return static_cast<int>(whole);
+  return static_cast<int>(std::ceil(steps));
 }
 
 int Modules::IntParseFast(std::string_view text) {

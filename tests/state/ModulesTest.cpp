@@ -134,6 +134,26 @@ TEST(SecondsToTimePerFrame, RoundsUpToWholePhysicsSteps) {
   EXPECT_EQ(Modules::SecondsToTimePerFrame(0), 0);
 }
 
+TEST(SecondsToTimePerFrame, WholeMultiplesOfTheStepStayExact) {
+  Time::fixedDeltaTime = 0.02f;
+  // Every tenth of a second from 0 to 20 s is five steps per tenth, however it rounds in floats.
+  for (int tenths = 0; tenths <= 200; ++tenths)
+    EXPECT_EQ(Modules::SecondsToTimePerFrame(static_cast<float>(tenths) / 10.0f), tenths * 5)
+        << tenths / 10.0f << " s";
+  struct Case {
+    float seconds;
+    int steps;
+  };
+  const Case cases[] = {{0.3f, 15},  {0.301f, 16}, {0.299f, 15}, {0.01f, 1},       {0.019f, 1},
+                        {0.021f, 2}, {0.06f, 3},   {1.18f, 59},  {333.34f, 16667}, {7.77f, 389}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Modules::SecondsToTimePerFrame(c.seconds), c.steps) << c.seconds << " s";
+  Time::fixedDeltaTime = 1.0f / 60.0f;  // a step that is no whole number of milliseconds
+  EXPECT_EQ(Modules::SecondsToTimePerFrame(0.5f), 30);
+  EXPECT_EQ(Modules::SecondsToTimePerFrame(0.51f), 31);
+  Time::fixedDeltaTime = 0.02f;
+}
+
 TEST(GetTimeItemUse, WidensTheBaseRangeByTheUpgradeLevel) {
   Modules::levelUpgradeMagnet = 2;
   Modules::levelUpgradeSkis = 0;
