@@ -10,12 +10,13 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "runner/HeroClipSlots.h"
 #include "runner/HeroTypes.h"
 
 class Rigidbody;
 class CameraController;
 
-class HeroController : public Component {
+class HeroController : public Component, public HeroClipSlots {
  public:
   // ---- identity and menu presentation ----
   std::string idHero = "001";
@@ -27,20 +28,7 @@ class HeroController : public Component {
 
   // ---- animation ----
   Ref<Animation> aniHero;
-  AnimationClipPtr aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket,
-      aniRunRocketMagnet, aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
-  using ClipList = std::vector<AnimationClipPtr>;
-  ClipList aniJumpPower, aniJumpMagnetPower, aniJumpSkisPower, aniJumpSkisMagnetPower,
-      aniJumpNormal, aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniDownNormal, aniDownMagnet,
-      aniDownSkis, aniDownSkisMagnet;
-  AnimationClipPtr aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet, aniLeftRocket,
-      aniRightRocket, aniLeftRocketMagnet, aniRightRocketMagnet;
-  ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
-  AnimationClipPtr aniLeftSkis, aniRightSkis, aniLeftSkisMagnet, aniRightSkisMagnet,
-      aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet,
-      aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
-      aniFallCable, aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch, aniMoveUp, aniMoveDown,
-      aniDriver, aniIdleMenu, aniActionMenu, aniOhNoMenu, aniSideLeft, aniSideRight, aniCallSkis;
+  // The clip slots come from HeroClipSlots, the one list the hero content fills.
 
   float numSpeedAni = 3;  // base playback speed of clips
   float numSpeedAct = 2;  // factor on every movement speed

@@ -12,72 +12,6 @@
 #include "track/ShadowFixed.h"
 
 namespace {
-void GiveClips(HeroController& hero) {
-  const HeroClipSet& c = HeroClips();
-  hero.aniRunNormal = c.runNormal;
-  hero.aniRunMagnet = c.runMagnet;
-  hero.aniRunSkis = c.runSkis;
-  hero.aniRunSkisMagnet = c.runSkisMagnet;
-  hero.aniRunRocket = c.runRocket;
-  hero.aniRunRocketMagnet = c.runRocketMagnet;
-  hero.aniRunJumper = c.runJumper;
-  hero.aniRunCable = c.runCable;
-  hero.aniRunCableMagnet = c.runCableMagnet;
-  hero.aniRunBonus = c.runBonus;
-  hero.aniJumpPower = c.jumpPower;
-  hero.aniJumpMagnetPower = c.jumpMagnetPower;
-  hero.aniJumpSkisPower = c.jumpSkisPower;
-  hero.aniJumpSkisMagnetPower = c.jumpSkisMagnetPower;
-  hero.aniJumpNormal = c.jumpNormal;
-  hero.aniJumpMagnet = c.jumpMagnet;
-  hero.aniJumpSkis = c.jumpSkis;
-  hero.aniJumpSkisMagnet = c.jumpSkisMagnet;
-  hero.aniDownNormal = c.downNormal;
-  hero.aniDownMagnet = c.downMagnet;
-  hero.aniDownSkis = c.downSkis;
-  hero.aniDownSkisMagnet = c.downSkisMagnet;
-  hero.aniLeftNormal = c.leftNormal;
-  hero.aniRightNormal = c.rightNormal;
-  hero.aniLeftMagnet = c.leftMagnet;
-  hero.aniRightMagnet = c.rightMagnet;
-  hero.aniLeftRocket = c.leftRocket;
-  hero.aniRightRocket = c.rightRocket;
-  hero.aniLeftRocketMagnet = c.leftRocketMagnet;
-  hero.aniRightRocketMagnet = c.rightRocketMagnet;
-  hero.aniLeftCable = c.leftCable;
-  hero.aniRightCable = c.rightCable;
-  hero.aniLeftCableMagnet = c.leftCableMagnet;
-  hero.aniRightCableMagnet = c.rightCableMagnet;
-  hero.aniLeftSkis = c.leftSkis;
-  hero.aniRightSkis = c.rightSkis;
-  hero.aniLeftSkisMagnet = c.leftSkisMagnet;
-  hero.aniRightSkisMagnet = c.rightSkisMagnet;
-  hero.aniLeftSkisWall = c.leftSkisWall;
-  hero.aniRightSkisWall = c.rightSkisWall;
-  hero.aniLeftSkisWallMagnet = c.leftSkisWallMagnet;
-  hero.aniRightSkisWallMagnet = c.rightSkisWallMagnet;
-  hero.aniFallNormal = c.fallNormal;
-  hero.aniFallMagnet = c.fallMagnet;
-  hero.aniFallSkis = c.fallSkis;
-  hero.aniFallSkisMagnet = c.fallSkisMagnet;
-  hero.aniFallRocket = c.fallRocket;
-  hero.aniFallJumper = c.fallJumper;
-  hero.aniFallCable = c.fallCable;
-  hero.aniDieFront = c.dieFront;
-  hero.aniDieBack = c.dieBack;
-  hero.aniDieBackScene = c.dieBackScene;
-  hero.aniDieCatch = c.dieCatch;
-  hero.aniMoveUp = c.moveUp;
-  hero.aniMoveDown = c.moveDown;
-  hero.aniDriver = c.driver;
-  hero.aniIdleMenu = c.idleMenu;
-  hero.aniActionMenu = c.actionMenu;
-  hero.aniOhNoMenu = c.ohNoMenu;
-  hero.aniSideLeft = c.sideLeft;
-  hero.aniSideRight = c.sideRight;
-  hero.aniCallSkis = c.callSkis;
-}
-
 // The soft disc laid on the ground under the runner.
 const Template& ShadowTemplate() {
   static const Template& recipe = Templates::Register(
@@ -136,7 +70,8 @@ void BuildHero(GameObject& root, const HeroLook& look, const char* id, const cha
   hero->speedJumpNormal = 7.5f;
   hero->speedJumpPower = 8.5f;
   hero->speedMoveBack = 8;
-  GiveClips(*hero);
+  // Every slot at once: the runner and the clip set share one list of slots.
+  static_cast<HeroClipSlots&>(*hero) = HeroClips();
 
   auto* shadow = root.AddComponent<ShadowFixed>();
   shadow->fakeShadow = &ShadowTemplate();

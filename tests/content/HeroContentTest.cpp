@@ -34,75 +34,15 @@ struct HeroContent : ::testing::Test {
 };
 
 TEST_F(HeroContent, EveryClipSlotHoldsAClipOfTheRig) {
-  HeroController& h = *hero;
-  const std::pair<const char*, AnimationClipPtr> singles[] = {
-      {"runNormal", h.aniRunNormal},
-      {"runMagnet", h.aniRunMagnet},
-      {"runSkis", h.aniRunSkis},
-      {"runSkisMagnet", h.aniRunSkisMagnet},
-      {"runRocket", h.aniRunRocket},
-      {"runRocketMagnet", h.aniRunRocketMagnet},
-      {"runJumper", h.aniRunJumper},
-      {"runCable", h.aniRunCable},
-      {"runCableMagnet", h.aniRunCableMagnet},
-      {"runBonus", h.aniRunBonus},
-      {"leftNormal", h.aniLeftNormal},
-      {"rightNormal", h.aniRightNormal},
-      {"leftMagnet", h.aniLeftMagnet},
-      {"rightMagnet", h.aniRightMagnet},
-      {"leftRocket", h.aniLeftRocket},
-      {"rightRocket", h.aniRightRocket},
-      {"leftRocketMagnet", h.aniLeftRocketMagnet},
-      {"rightRocketMagnet", h.aniRightRocketMagnet},
-      {"leftSkis", h.aniLeftSkis},
-      {"rightSkis", h.aniRightSkis},
-      {"leftSkisMagnet", h.aniLeftSkisMagnet},
-      {"rightSkisMagnet", h.aniRightSkisMagnet},
-      {"leftSkisWall", h.aniLeftSkisWall},
-      {"rightSkisWall", h.aniRightSkisWall},
-      {"leftSkisWallMagnet", h.aniLeftSkisWallMagnet},
-      {"rightSkisWallMagnet", h.aniRightSkisWallMagnet},
-      {"fallNormal", h.aniFallNormal},
-      {"fallMagnet", h.aniFallMagnet},
-      {"fallSkis", h.aniFallSkis},
-      {"fallSkisMagnet", h.aniFallSkisMagnet},
-      {"fallRocket", h.aniFallRocket},
-      {"fallJumper", h.aniFallJumper},
-      {"fallCable", h.aniFallCable},
-      {"dieFront", h.aniDieFront},
-      {"dieBack", h.aniDieBack},
-      {"dieBackScene", h.aniDieBackScene},
-      {"dieCatch", h.aniDieCatch},
-      {"moveUp", h.aniMoveUp},
-      {"moveDown", h.aniMoveDown},
-      {"driver", h.aniDriver},
-      {"idleMenu", h.aniIdleMenu},
-      {"actionMenu", h.aniActionMenu},
-      {"ohNoMenu", h.aniOhNoMenu},
-      {"sideLeft", h.aniSideLeft},
-      {"sideRight", h.aniSideRight},
-      {"callSkis", h.aniCallSkis}};
-  for (const auto& [slot, clip] : singles) ExpectAnimatesTheRig(clip, slot);
-  const std::pair<const char*, const HeroController::ClipList*> lists[] = {
-      {"jumpPower", &h.aniJumpPower},
-      {"jumpMagnetPower", &h.aniJumpMagnetPower},
-      {"jumpSkisPower", &h.aniJumpSkisPower},
-      {"jumpSkisMagnetPower", &h.aniJumpSkisMagnetPower},
-      {"jumpNormal", &h.aniJumpNormal},
-      {"jumpMagnet", &h.aniJumpMagnet},
-      {"jumpSkis", &h.aniJumpSkis},
-      {"jumpSkisMagnet", &h.aniJumpSkisMagnet},
-      {"downNormal", &h.aniDownNormal},
-      {"downMagnet", &h.aniDownMagnet},
-      {"downSkis", &h.aniDownSkis},
-      {"downSkisMagnet", &h.aniDownSkisMagnet},
-      {"leftCable", &h.aniLeftCable},
-      {"rightCable", &h.aniRightCable},
-      {"leftCableMagnet", &h.aniLeftCableMagnet},
-      {"rightCableMagnet", &h.aniRightCableMagnet}};
-  for (const auto& [slot, list] : lists) {
-    ASSERT_FALSE(list->empty()) << slot;
-    for (const AnimationClipPtr& clip : *list) ExpectAnimatesTheRig(clip, slot);
+  const HeroClipSlots& h = *hero;
+  for (const HeroClipSlots::Slot& slot : HeroClipSlots::All()) {
+    if (slot.one) {
+      ExpectAnimatesTheRig(h.*slot.one, slot.name);
+      continue;
+    }
+    const HeroClipSlots::ClipList& list = h.*slot.some;
+    ASSERT_FALSE(list.empty()) << slot.name;
+    for (const AnimationClipPtr& clip : list) ExpectAnimatesTheRig(clip, slot.name);
   }
 }
 
