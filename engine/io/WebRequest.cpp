@@ -121,11 +121,6 @@ void WebRequest::Finish(int curlResult) {
   done_ = true;
 }
 
-TexturePtr WebRequest::texture() {
-  if (!texture_ && !picture_.empty()) texture_ = std::make_shared<Texture>(picture_, url_);
-  return texture_;
-}
-
 void WebRequest::Release() {
   if (easy_) {
     WebClient::Instance().Remove(*this);
@@ -136,7 +131,6 @@ void WebRequest::Release() {
   done_ = true;
   std::string().swap(body_);
   picture_ = Image{};
-  texture_.reset();
 }
 
 WaitUntil WebRequest::Wait() {

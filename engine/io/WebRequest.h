@@ -12,7 +12,6 @@
 #include "engine/core/Routine.h"
 #include "engine/io/PictureCodec.h"
 #include "engine/io/WebForm.h"
-#include "engine/render/Texture.h"
 
 typedef void CURL;
 
@@ -51,10 +50,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   const std::string& text() const { return body_; }
   long statusCode() const { return statusCode_; }
   const std::string& url() const { return url_; }
-  // The decoded picture of a successful picture request; empty otherwise.
+  // The decoded picture of a successful picture request; empty otherwise. Whoever shows it
+  // makes the texture, so the web layer needs no renderer.
   const Image& picture() const { return picture_; }
-  // The picture as a texture, made on first use; null without a picture.
-  TexturePtr texture();
   // Stops the transfer if it still runs and frees the answer; the request then reads as done.
   void Release();
   // For routines: resumes once the request is done.
@@ -79,7 +77,6 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   long statusCode_ = 0;
   std::string error_, body_;
   Image picture_;
-  TexturePtr texture_;
 };
 
 // Resumes a routine once the request is done: co_await WaitRequest(request);

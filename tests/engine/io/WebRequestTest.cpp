@@ -165,7 +165,7 @@ TEST_F(WebRequestTest, HttpErrorStatusIsAnError) {
   EXPECT_EQ(request->statusCode(), 404);
 }
 
-TEST_F(WebRequestTest, PictureArrivesAsImageAndTextureBottomRowFirst) {
+TEST_F(WebRequestTest, PictureArrivesAsImageBottomRowFirst) {
   WebRequestPtr request = WebRequest::GetPicture(server_.Url("/picture.png"));
   ASSERT_TRUE(PollUntilDone(request));
   ASSERT_EQ(request->error(), "");
@@ -174,12 +174,8 @@ TEST_F(WebRequestTest, PictureArrivesAsImageAndTextureBottomRowFirst) {
   ASSERT_EQ(picture.height, 2);
   EXPECT_EQ(picture.Pixel(0, 0)[0], 255);  // red at the bottom
   EXPECT_EQ(picture.Pixel(0, 1)[2], 255);  // blue on top
-  TexturePtr texture = request->texture();
-  ASSERT_TRUE(texture);
-  EXPECT_EQ(texture->width(), 3);
   request->Release();
   EXPECT_TRUE(request->picture().empty());
-  EXPECT_FALSE(request->texture());
 }
 
 TEST_F(WebRequestTest, PictureThatFailsOrBreaksALimitIsRefusedWhole) {
@@ -199,7 +195,6 @@ TEST_F(WebRequestTest, PictureThatFailsOrBreaksALimitIsRefusedWhole) {
     ASSERT_TRUE(PollUntilDone(request));
     EXPECT_NE(request->error(), "");
     EXPECT_TRUE(request->picture().empty());
-    EXPECT_FALSE(request->texture());
   }
 }
 
