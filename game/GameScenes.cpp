@@ -4,17 +4,13 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/heroes/Heroes.h"
+#include "content/pages/HudPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorld.h"
 #include "engine/render/Light.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Picture.h"
-#include "engine/ui/RectTransform.h"
 #include "game/AutoRunStart.h"
 #include "game/TrackLoading.h"
 #include "runner/SwipeInput.h"
@@ -32,25 +28,6 @@ void BuildLoading() {
                 RegisterSegmentTemplates(*loadedContent));
   Modules::poolTerrains = pool;
   GameObject::Create("LoadController")->AddComponent<TrackLoading>();
-}
-
-// A counter in a top corner of the in-run display, over a dark plate so it reads on any theme.
-void AddLabel(const char* name, Ref<Label>& handle, Transform* parent, Vector2 anchor,
-              TextAnchor align) {
-  GameObject* plate = GameObject::Create(name + std::string("Plate"), parent);
-  auto* rect = plate->AddComponent<RectTransform>();
-  rect->Place(anchor, {anchor.x < 0.5f ? 95.0f : -95.0f, -32}, {170, 44});
-  auto* backing = plate->AddComponent<Picture>();
-  backing->color = {0.05f, 0.08f, 0.2f, 0.55f};
-  backing->raycastTarget = false;  // shown only: a swipe may start on it
-  GameObject* text = GameObject::Create(name, plate->transform);
-  text->AddComponent<RectTransform>()->Stretch(6);
-  Label* label = text->AddComponent<Label>();
-  label->font = Fonts::ForLanguage("EN", FontRole::Heading);
-  label->fontSize = 28;
-  label->alignment = align;
-  label->wrap = false;
-  handle = label;
 }
 
 void BuildMain() {
@@ -85,12 +62,10 @@ void BuildMain() {
   light->AddComponent<Light>()->intensity = 1.1f;
 
   Modules::panelFakeCity = GameObject::Create("PanelFakeCity", container->transform);
-  GameObject* hud = GameObject::Create("HudPlay", container->transform);
-  hud->AddComponent<Canvas>();
-  hud->AddComponent<RectTransform>()->Stretch();
-  AddLabel("TextScorePlay", Modules::textScorePlay, hud->transform, {1, 1},
-           TextAnchor::MiddleRight);
-  AddLabel("TextCoinPlay", Modules::textCoinPlay, hud->transform, {0, 1}, TextAnchor::MiddleLeft);
+  // Until the main page has its own component, the scene hands the counters to the registry.
+  HudPlay hud = HudPlay::Build(container->transform);
+  Modules::textScorePlay = hud.textScorePlay;
+  Modules::textCoinPlay = hud.textCoinPlay;
   Modules::textCoinPlay->text = "0";
 
   // The run start puts the runner on its spot.

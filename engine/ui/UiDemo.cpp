@@ -11,6 +11,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -54,73 +55,22 @@ class UiDemoPage : public Component {
   }
 };
 
-// A round picture drawn in code, so the cooldown ring is round without an asset.
-TexturePtr Disc(int size) {
-  Image image = Image::Filled(size, size, 255, 255, 255, 0);
-  float r = size / 2.0f;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      float d = Vector2::Distance({x + 0.5f, y + 0.5f}, {r, r});
-      image.Pixel(x, y)[3] = static_cast<uint8_t>(255 * Mathf::Clamp01(r - d));
-    }
-  return std::make_shared<Texture>(std::move(image), "disc");
-}
-
-RectTransform* Element(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
-                       Vector2 size) {
-  GameObject* object = GameObject::Create(name, parent);
-  auto* rt = object->AddComponent<RectTransform>();
-  rt->Place(anchor, position, size);
-  return rt;
-}
-
-Picture* Panel(RectTransform* rt, Color color) {
-  auto* p = rt->gameObject->AddComponent<Picture>();
-  p->color = color;
-  return p;
-}
-
-Label* Text(RectTransform* rt, const std::string& text, FontPtr font, float size,
-            TextAnchor alignment, Color color = Color::white()) {
-  auto* l = rt->gameObject->AddComponent<Label>();
-  l->text = text;
-  l->font = std::move(font);
-  l->fontSize = size;
-  l->alignment = alignment;
-  l->color = color;
-  return l;
-}
-
-Button* MakeButton(Transform* parent, Vector2 position, const std::string& caption,
-                   Component* target, const char* method, Color color) {
-  RectTransform* rt = Element(caption.c_str(), parent, {0.5f, 0}, position, {180, 64});
-  Panel(rt, color);
-  auto* button = rt->gameObject->AddComponent<Button>();
-  button->AddListener(target, method);
-  RectTransform* text = Element("Text", rt->transform, {0.5f, 0.5f}, {}, {});
-  text->Stretch();
-  Text(text, caption, Fonts::ForLanguage("EN", FontRole::Heading), 26, TextAnchor::MiddleCenter)
-      ->upperCase = true;
-  return button;
-}
-
 void BuildRow(GameObject& root, const Line& line) {
   auto* rt = root.AddComponent<RectTransform>();
   rt->sizeDelta = {0, 52};
-  Panel(rt, Color::FromBytes(255, 255, 255, 30));
+  UiBuild::Panel(rt, Color::FromBytes(255, 255, 255, 30));
   bool rtl = std::string(line.code) == "SA";
-  RectTransform* name = Element("Name", root.transform, {0, 0}, {}, {});
+  RectTransform* name = UiBuild::Element("Name", root.transform, {0, 0}, {}, {});
   name->anchorMin = {rtl ? 0.66f : 0.02f, 0};
   name->anchorMax = {rtl ? 0.98f : 0.34f, 1};
-  name->sizeDelta = {};
-  Text(name, line.name, Fonts::ForLanguage(line.code, FontRole::Heading), 22,
-       rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft, Color::FromBytes(255, 230, 120));
-  RectTransform* phrase = Element("Phrase", root.transform, {0, 0}, {}, {});
+  UiBuild::Text(name, line.name, Fonts::ForLanguage(line.code, FontRole::Heading), 22,
+                rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft,
+                Color::FromBytes(255, 230, 120));
+  RectTransform* phrase = UiBuild::Element("Phrase", root.transform, {0, 0}, {}, {});
   phrase->anchorMin = {rtl ? 0.02f : 0.36f, 0};
   phrase->anchorMax = {rtl ? 0.64f : 0.98f, 1};
-  phrase->sizeDelta = {};
-  Text(phrase, line.phrase, Fonts::ForLanguage(line.code, FontRole::Body), 20,
-       rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+  UiBuild::Text(phrase, line.phrase, Fonts::ForLanguage(line.code, FontRole::Body), 20,
+                rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
 }
 }  // namespace
 
@@ -131,34 +81,36 @@ GameObject* BuildUiDemo(World& world) {
   root->AddComponent<Canvas>();
   auto* page = root->AddComponent<UiDemoPage>();
 
-  RectTransform* backdrop = Element("Backdrop", root->transform, {0.5f, 0.5f}, {}, {});
-  backdrop->Stretch();
-  Panel(backdrop, Color::FromBytes(24, 40, 72));
+  UiBuild::Panel(UiBuild::Filling("Backdrop", root->transform), Color::FromBytes(24, 40, 72));
 
-  RectTransform* dialog = Element("Dialog", root->transform, {0.5f, 0.5f}, {0, 0}, {450, 760});
-  Panel(dialog, Color::FromBytes(40, 70, 120));
+  RectTransform* dialog =
+      UiBuild::Element("Dialog", root->transform, {0.5f, 0.5f}, {0, 0}, {450, 760});
+  UiBuild::Panel(dialog, Color::FromBytes(40, 70, 120));
 
-  RectTransform* titleRect = Element("Title", dialog->transform, {0.5f, 1}, {0, -40}, {420, 56});
-  Label* title = Text(titleRect, "Language", Fonts::ForLanguage("EN", FontRole::Heading), 40,
-                      TextAnchor::MiddleCenter, Color::FromBytes(255, 240, 120));
+  RectTransform* titleRect =
+      UiBuild::Element("Title", dialog->transform, {0.5f, 1}, {0, -40}, {420, 56});
+  Label* title = UiBuild::Text(titleRect, "Language", Fonts::ForLanguage("EN", FontRole::Heading),
+                               40, TextAnchor::MiddleCenter, Color::FromBytes(255, 240, 120));
   title->upperCase = true;
   title->gradient = true;
   title->gradientEndColor = Color::FromBytes(255, 140, 0);
   page->title = title;
 
-  RectTransform* note = Element("Note", dialog->transform, {0.5f, 1}, {0, -100}, {420, 60});
-  Text(note,
-       "Click the button below to get free <color=orange>KEYS</color> and "
-       "<color=#66ff66>boards</color>.",
-       Fonts::ForLanguage("EN", FontRole::Body), 18, TextAnchor::MiddleCenter)
+  RectTransform* note =
+      UiBuild::Element("Note", dialog->transform, {0.5f, 1}, {0, -100}, {420, 60});
+  UiBuild::Text(note,
+                "Click the button below to get free <color=orange>KEYS</color> and "
+                "<color=#66ff66>boards</color>.",
+                Fonts::ForLanguage("EN", FontRole::Body), 18, TextAnchor::MiddleCenter)
       ->richText = true;
 
   // The list: a masked viewport with a content column laid out from a row template.
-  RectTransform* view = Element("Scroll", dialog->transform, {0.5f, 1}, {0, -340}, {420, 380});
-  Panel(view, Color::FromBytes(0, 0, 0, 60));
+  RectTransform* view =
+      UiBuild::Element("Scroll", dialog->transform, {0.5f, 1}, {0, -340}, {420, 380});
+  UiBuild::Panel(view, Color::FromBytes(0, 0, 0, 60));
   view->gameObject->AddComponent<Mask>();
   auto* scroll = view->gameObject->AddComponent<ScrollView>();
-  RectTransform* content = Element("Content", view->transform, {0.5f, 1}, {}, {420, 0});
+  RectTransform* content = UiBuild::Element("Content", view->transform, {0.5f, 1}, {}, {420, 0});
   content->pivot = {0.5f, 1};
   auto* list = content->gameObject->AddComponent<ListLayout>();
   list->spacing = 4;
@@ -171,38 +123,39 @@ GameObject* BuildUiDemo(World& world) {
   }
 
   // A half-filled progress bar and a cooldown ring.
-  RectTransform* bar = Element("Progress", dialog->transform, {0.5f, 0}, {-40, 205}, {300, 22});
-  Panel(bar, Color::FromBytes(0, 0, 0, 120));
-  RectTransform* fill = Element("Fill", bar->transform, {0.5f, 0.5f}, {}, {});
-  fill->Stretch(2);
-  Picture* fillPicture = Panel(fill, Color::FromBytes(90, 220, 90));
+  RectTransform* bar =
+      UiBuild::Element("Progress", dialog->transform, {0.5f, 0}, {-40, 205}, {300, 22});
+  UiBuild::Panel(bar, Color::FromBytes(0, 0, 0, 120));
+  Picture* fillPicture =
+      UiBuild::Panel(UiBuild::Filling("Fill", bar->transform, 2), Color::FromBytes(90, 220, 90));
   fillPicture->fillMethod = FillMethod::Horizontal;
   fillPicture->fillAmount = 0.5f;
-  RectTransform* ring = Element("Cooldown", dialog->transform, {0.5f, 0}, {160, 205}, {44, 44});
-  Picture* ringPicture = Panel(ring, Color::FromBytes(255, 200, 60));
-  ringPicture->sprite = Sprite::Whole(Disc(64), "disc");
+  RectTransform* ring =
+      UiBuild::Element("Cooldown", dialog->transform, {0.5f, 0}, {160, 205}, {44, 44});
+  Picture* ringPicture = UiBuild::Panel(ring, Color::FromBytes(255, 200, 60));
+  ringPicture->sprite = Sprite::Whole(UiBuild::Disc(64), "disc");
   ringPicture->fillMethod = FillMethod::Radial360;
   ringPicture->fillAmount = 0.7f;
 
   // An input field for a player name.
-  RectTransform* field = Element("Name field", dialog->transform, {0.5f, 0}, {0, 140}, {400, 44});
-  Panel(field, Color::FromBytes(255, 255, 255, 220));
+  RectTransform* field =
+      UiBuild::Element("Name field", dialog->transform, {0.5f, 0}, {0, 140}, {400, 44});
+  UiBuild::Panel(field, Color::FromBytes(255, 255, 255, 220));
   auto* input = field->gameObject->AddComponent<InputField>();
-  RectTransform* fieldText = Element("Text", field->transform, {0.5f, 0.5f}, {}, {});
-  fieldText->Stretch(8);
-  input->textLabel = Text(fieldText, "", Fonts::ForLanguage("EN", FontRole::Body), 20,
-                          TextAnchor::MiddleLeft, Color::black());
-  RectTransform* hint = Element("Placeholder", field->transform, {0.5f, 0.5f}, {}, {});
-  hint->Stretch(8);
+  input->textLabel = UiBuild::Text(UiBuild::Filling("Text", field->transform, 8), "",
+                                   Fonts::ForLanguage("EN", FontRole::Body), 20,
+                                   TextAnchor::MiddleLeft, Color::black());
   input->placeholder =
-      Text(hint, "Name <color=red>as typed</color>", Fonts::ForLanguage("EN", FontRole::Body), 20,
-           TextAnchor::MiddleLeft, Color::FromBytes(120, 120, 120));
+      UiBuild::Text(UiBuild::Filling("Placeholder", field->transform, 8),
+                    "Name <color=red>as typed</color>", Fonts::ForLanguage("EN", FontRole::Body),
+                    20, TextAnchor::MiddleLeft, Color::FromBytes(120, 120, 120));
 
-  MakeButton(dialog->transform, {-100, 60}, "Apply", page, "ClickApply",
-             Color::FromBytes(60, 170, 80));
-  Button* cancel = MakeButton(dialog->transform, {100, 60}, "Cancel", page, "ClickCancel",
-                              Color::FromBytes(200, 70, 60));
-  (void)cancel;
+  UiBuild::MakeButton(
+      UiBuild::Element("Apply", dialog->transform, {0.5f, 0}, {-100, 60}, {180, 64}), "Apply", page,
+      "ClickApply", Color::FromBytes(60, 170, 80));
+  UiBuild::MakeButton(
+      UiBuild::Element("Cancel", dialog->transform, {0.5f, 0}, {100, 60}, {180, 64}), "Cancel",
+      page, "ClickCancel", Color::FromBytes(200, 70, 60));
   (void)world;
   return root;
 }
