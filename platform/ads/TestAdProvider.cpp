@@ -5,9 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
 
 void TestAdProvider::ShowInterstitial() {
   ++shownCount;
@@ -24,15 +23,9 @@ void TestAdPlaceholder::Start() {
   auto* canvas = gameObject->AddComponent<Canvas>();
   canvas->sortingOrder = 1000;
   gameObject->AddComponent<RectTransform>()->Stretch();
-  GameObject* backdrop = GameObject::Create("Backdrop", transform);
-  backdrop->AddComponent<RectTransform>()->Stretch();
-  backdrop->AddComponent<Picture>()->color = {0.25f, 0.25f, 0.28f, 1};
-  GameObject* text = GameObject::Create("Text", transform);
-  text->AddComponent<RectTransform>()->Stretch(40);
-  Label* label = text->AddComponent<Label>();
-  label->text = "Test advert";
-  label->fontSize = 40;
-  label->alignment = TextAnchor::MiddleCenter;
+  UiBuild::Panel(UiBuild::Filling("Backdrop", transform), {0.25f, 0.25f, 0.28f, 1});
+  UiBuild::Text(UiBuild::Filling("Text", transform, 40), "Test advert", Fonts::Default(), 40,
+                TextAnchor::MiddleCenter);
 }
 
 void TestAdPlaceholder::LateUpdate() {

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiSystem.h"
 
 class UiFixture : public ::testing::Test {
@@ -34,10 +35,7 @@ class UiFixture : public ::testing::Test {
 
   RectTransform* Element(const char* name, Transform* parent, Vector2 position, Vector2 size,
                          Vector2 anchor = {0.5f, 0.5f}) {
-    GameObject* object = GameObject::Create(name, parent ? parent : canvas->transform);
-    auto* rt = object->AddComponent<RectTransform>();
-    rt->Place(anchor, position, size);
-    return rt;
+    return UiBuild::Element(name, parent ? parent : canvas->transform, anchor, position, size);
   }
 
   void Frame() {
