@@ -1,0 +1,47 @@
+#pragma once
+// One connection to the score database. SQLite and PostgreSQL are driven through this, with the
+// same SQL text: parameters are written $1 … $n and always bound, never pasted into the text.
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct SqlError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+using SqlValue = std::variant<long long, std::string>;
+using SqlRow = std::vector<std::string>;  // every column as text; NULL reads as ""
+
+struct SqlResult {
+  std::vector<SqlRow> rows;
+  long long changes = 0;  // rows written by an INSERT, UPDATE or DELETE
+};
+
+class SqlConnection {
+ public:
+  virtual ~SqlConnection() = default;
+  // One statement; throws SqlError when it fails.
+  SqlResult Run(std::string_view sql, const std::vector<SqlValue>& params = {}) {
+    return Execute(sql, params);
+  }
+  // Opens a transaction that holds off every other migrating process until Commit.
+  virtual void BeginMigration() = 0;
+  void Commit() { Run("COMMIT"); }
+  void Rollback() { Run("ROLLBACK"); }
+
+ protected:
+  virtual SqlResult Execute(std::string_view sql, const std::vector<SqlValue>& params) = 0;
+};
+
+using SqlConnectionPtr = std::unique_ptr<SqlConnection>;
+using SqlOpener = std::function<SqlConnectionPtr()>;
+
+// SQLite in WAL mode in the given file (created with its directory when missing).
+SqlConnectionPtr OpenSqlite(const std::string& file);
+// PostgreSQL through libpq; address is a postgresql:// connection string.
+SqlConnectionPtr OpenPostgres(const std::string& address);
