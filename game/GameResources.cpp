@@ -1,7 +1,9 @@
 #include "game/GameResources.h"
 
+#include "content/icons/GameIcons.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "state/Modules.h"
 
@@ -40,6 +42,33 @@ void PublishSounds() {
   for (const Entry& e : entries) *e.field = GameSounds::Get(e.name);
 }
 
+// Each line of the icon table adds its picture to the registry slot it names, in table order.
+void PublishIcons() {
+  Modules::listIconItem.clear();
+  Modules::listIconBonus.clear();
+  Modules::listMissions.clear();
+  Modules::listChallenge.clear();
+  for (const GameIcon& icon : GameIcons::Slots()) {
+    if (icon.slot == "listIconItem")
+      Modules::listIconItem.push_back(icon.sprite);
+    else if (icon.slot == "listIconBonus")
+      Modules::listIconBonus.push_back(icon.sprite);
+    else if (icon.slot == "iconHeadStart")
+      Modules::iconHeadStart = icon.sprite;
+    else if (icon.slot == "iconScoreBooster")
+      Modules::iconScoreBooster = icon.sprite;
+    else if (icon.slot == "iconAvatarNull")
+      Modules::iconAvatarNull = icon.sprite;
+    else if (icon.slot == "listMissions")
+      // The pickup models come with the collectibles.
+      Modules::listMissions.push_back({icon.sprite, nullptr});
+    else if (icon.slot == "listChallenge")
+      Modules::listChallenge.push_back({icon.value, nullptr, icon.sprite});
+    else
+      Log::Error("The icon table names no registry slot " + icon.slot);
+  }
+}
+
 void CreateSoundPlayers() {
   GameObject* players = GameObject::Create("AudioPlayers");
   DontDestroyOnLoad(players);
@@ -51,5 +80,6 @@ void CreateSoundPlayers() {
 
 void PublishGameResources() {
   PublishSounds();
+  PublishIcons();
   CreateSoundPlayers();
 }

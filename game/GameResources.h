@@ -1,5 +1,6 @@
 #pragma once
-// Publishes the game's resources into the registry at start-up: the named sounds, and the pool of
-// sound players that effect sounds are played on (it survives scene loads).
+// Publishes the game's resources into the registry at start-up: the named sounds, the icons of
+// items, rewards, missions and challenge letters, and the pool of sound players that effect
+// sounds are played on (it survives scene loads).
 
 void PublishGameResources();

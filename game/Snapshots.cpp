@@ -21,11 +21,36 @@ template <typename T>
 nlohmann::json Written(const T& value) {
   return value;
 }
+
+// A picture by its name; null for an empty slot.
+nlohmann::json Named(const SpritePtr& sprite) {
+  return sprite ? nlohmann::json(sprite->name) : nlohmann::json();
+}
+nlohmann::json Named(const std::vector<SpritePtr>& sprites) {
+  nlohmann::json names = nlohmann::json::array();
+  for (const SpritePtr& sprite : sprites) names.push_back(Named(sprite));
+  return names;
+}
 }  // namespace
 
 void AddStateSnapshotSections() {
   StateSnapshot::AddSection("modules", WriteModulesSection);
   StateSnapshot::AddSection("track", WriteTrackSection);
+  StateSnapshot::AddSection("resources", WriteResourcesSection);
+}
+
+void WriteResourcesSection(nlohmann::json& s) {
+  s["listIconItem"] = Named(Modules::listIconItem);
+  s["listIconBonus"] = Named(Modules::listIconBonus);
+  s["iconHeadStart"] = Named(Modules::iconHeadStart);
+  s["iconScoreBooster"] = Named(Modules::iconScoreBooster);
+  s["iconAvatarNull"] = Named(Modules::iconAvatarNull);
+  nlohmann::json missions = nlohmann::json::array();
+  for (const ListMissionsClass& kind : Modules::listMissions) missions.push_back(Named(kind.icon));
+  s["listMissions"] = std::move(missions);
+  nlohmann::json letters = nlohmann::json::array();
+  for (const ListChallengeClass& letter : Modules::listChallenge) letters.push_back(letter.value);
+  s["listChallenge"] = std::move(letters);
 }
 
 void WriteTrackSection(nlohmann::json& s) {

@@ -1,8 +1,10 @@
 #pragma once
-// The "modules" (every plain registry field) and "track" sections of the state snapshot.
+// The "modules" (every plain registry field), "track" and "resources" (the pictures published at
+// start-up, by name) sections of the state snapshot.
 
 #include <nlohmann/json.hpp>
 
 void AddStateSnapshotSections();
 void WriteModulesSection(nlohmann::json& section);
 void WriteTrackSection(nlohmann::json& section);
+void WriteResourcesSection(nlohmann::json& section);

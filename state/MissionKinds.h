@@ -15,4 +15,5 @@ struct ListMissionsClass {
 struct ListChallengeClass {
   std::string value;  // one letter
   const Template* model = nullptr;
+  SpritePtr icon;  // the letter's tile, for the letter's model and wherever a letter is shown
 };

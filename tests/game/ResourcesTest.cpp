@@ -1,0 +1,49 @@
+// What the resource list publishes into the registry at start-up: no list it names stays empty.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/app/CommandLine.h"
+#include "engine/core/World.h"
+#include "game/Boot.h"
+#include "state/Modules.h"
+
+namespace {
+struct Resources : ::testing::Test {
+  World world;
+  void SetUp() override {
+    Modules::ResetAll();
+    CommandLine options;
+    options.headless = true;
+    std::string error;
+    ASSERT_TRUE(BootGame(world, options, error)) << error;
+    world.Frame(1.0f / 60);
+  }
+  void TearDown() override { Modules::ResetAll(); }
+};
+
+TEST_F(Resources, EveryPictureListIsFilled) {
+  ASSERT_EQ(Modules::listIconItem.size(), 6u) << "one per timer panel icon number";
+  ASSERT_EQ(Modules::listIconBonus.size(), 5u) << "one per reward kind";
+  for (const SpritePtr& icon : Modules::listIconItem) EXPECT_NE(icon, nullptr);
+  for (const SpritePtr& icon : Modules::listIconBonus) EXPECT_NE(icon, nullptr);
+  EXPECT_NE(Modules::iconHeadStart, nullptr);
+  EXPECT_NE(Modules::iconScoreBooster, nullptr);
+  EXPECT_NE(Modules::iconAvatarNull, nullptr);
+  // The in-run head-start button and the head-start reward show the same picture.
+  EXPECT_EQ(Modules::listIconBonus[3], Modules::iconHeadStart);
+  EXPECT_EQ(Modules::listIconBonus[4], Modules::iconScoreBooster);
+}
+
+TEST_F(Resources, MissionAndChallengeKindsAreFilled) {
+  ASSERT_FALSE(Modules::listMissions.empty());
+  for (const ListMissionsClass& kind : Modules::listMissions) EXPECT_NE(kind.icon, nullptr);
+  ASSERT_EQ(Modules::listChallenge.size(), 26u);
+  for (const ListChallengeClass& letter : Modules::listChallenge) {
+    EXPECT_EQ(letter.value.size(), 1u);
+    EXPECT_NE(letter.icon, nullptr) << letter.value;
+  }
+  EXPECT_EQ(Modules::listChallenge.front().value, "A");
+}
+}  // namespace
