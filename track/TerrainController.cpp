@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Utf8.h"
+#include "localisation/AllLanguages.h"
 #include "state/Modules.h"
 #include "track/ChildComponent.h"
 #include "track/CreatePoolTerrains.h"
@@ -123,7 +124,7 @@ void TerrainController::PassTarget(GameObject& panel) {
   Modules::fbNameEnemy.resize(count);
   Modules::fbAvatarEnemy.resize(count);
   if (count == 0) {
-    CreateEffectAvatar(picture, TrackSeams::PlayHighScoreText());
+    CreateEffectAvatar(picture, AllLanguages::Current(AllLanguages::Texts().playHighScore));
     panel.SetActive(false);
     return;
   }

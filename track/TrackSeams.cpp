@@ -4,10 +4,6 @@ void TrackSeams::ShowMessageBonusRoad(int kind) {
   lastBonusRoadMessage = kind;
 }
 
-std::string TrackSeams::PlayHighScoreText() {
-  return "NEW HIGH SCORE!";
-}
-
 float TrackSeams::GroundNearRunner() {
   return groundProbe ? groundProbe() : 0;
 }

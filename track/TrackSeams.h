@@ -1,6 +1,6 @@
 #pragma once
 // Where the track calls into work that lands separately: the run flow's bonus-road message, the
-// language tables, the runner's ground probe, the preference store and web picture requests.
+// runner's ground probe, the preference store and web picture requests.
 // Each call keeps its place and its arguments here so that wiring it is a one-line change.
 
 #include <functional>
@@ -13,8 +13,6 @@ struct TrackSeams {
   // Modules::ShowMessageBonusRoad(kind) of the run flow; remembers the kind asked for until then.
   static void ShowMessageBonusRoad(int kind);
   static inline int lastBonusRoadMessage = -1;
-  // AllLanguages.playHighScore in the current language.
-  static std::string PlayHighScoreText();
   // HeroController::GetGroundNear: the height of the ground under the runner (0 without one).
   static float GroundNearRunner();
   static inline std::function<float()> groundProbe;

@@ -2,6 +2,7 @@
 // the roll-back after a crash.
 
 #include "TrackFixture.h"
+#include "localisation/AllLanguages.h"
 
 using RunStep = TrackFixture;
 
@@ -144,7 +145,7 @@ TEST_F(Marker, ShowsTheDistanceToTheOwnBestThenCelebratesAndHides) {
   ASSERT_EQ(EffectCount(), 1);
   Transform* effect = effects->transform->GetChild(0);
   EXPECT_EQ(effect->Find("TextHighScore")->gameObject->GetComponent<Label>()->text,
-            TrackSeams::PlayHighScoreText());
+            AllLanguages::Current(AllLanguages::Texts().playHighScore));
   EXPECT_FALSE(panel->activeSelf());
   Frames(70);
   EXPECT_EQ(EffectCount(), 0);  // the effect goes after a second

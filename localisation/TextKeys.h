@@ -1,0 +1,141 @@
+#pragma once
+// The one list of the language tables' keys. Each key names the kind of label that shows it
+// (TextSlot): the font (A for headings, buttons and short labels, B for notes), the reference
+// size and the box the text must fit in every language. The tables, the key lookup and the
+// content test are generated from these lists; the texts themselves live in texts/XX.json.
+
+// Keys with one text per language.
+#define ZORVANE_TEXT_KEYS(X)        \
+  X(menuWaitMoment, Label)          \
+  X(menuTapToPlay, Title)           \
+  X(menuGetFree, Label)             \
+  X(menuOn, Small)                  \
+  X(menuOff, Small)                 \
+  X(menuLow, Small)                 \
+  X(menuMedium, Small)              \
+  X(menuHigh, Small)                \
+  X(menuFriend, Tab)                \
+  X(menuCountry, Tab)               \
+  X(menuApply, Button)              \
+  X(menuCancel, Button)             \
+  X(menuUpVideo, ButtonWide)        \
+  X(menuMissions, Button)           \
+  X(menuChallenge, Button)          \
+  X(menuTitleMissions, Title)       \
+  X(menuTitleChallenge, Title)      \
+  X(menuNoMissions, Label)          \
+  X(menuNoChallenge, Label)         \
+  X(menuNoteMissions, Note)         \
+  X(menuNoteChallenge, Note)        \
+  X(menuTopRun, Button)             \
+  X(menuHero, Button)               \
+  X(menuShop, Button)               \
+  X(menuOnline, Button)             \
+  X(menuPlay, Button)               \
+  X(menuGetHoverboard, ButtonWide)  \
+  X(menuGetKeys, ButtonWide)        \
+  X(menuShare, Title)               \
+  X(menuButtonShare, ButtonWide)    \
+  X(menuNoteShare, Note)            \
+  X(menuInvite, Title)              \
+  X(menuButtonInvite, ButtonWide)   \
+  X(menuNoteInvite, Note)           \
+  X(menuFindOpponents, ButtonWide)  \
+  X(menuRate, Title)                \
+  X(menuButtonRate, Button)         \
+  X(menuNoteRate, Note)             \
+  X(menuNoteHoverboard, Note)       \
+  X(menuNoteKeys, Note)             \
+  X(menuPleaseWait, Label)          \
+  X(menuClickView, Label)           \
+  X(menuSetting, Title)             \
+  X(menuLanguage, Title)            \
+  X(menuBGMusic, Setting)           \
+  X(menuActionSound, Setting)       \
+  X(menuLevelEffect, Setting)       \
+  X(menuSkyEffect, Setting)         \
+  X(menuSensitivity, Setting)       \
+  X(menuCompititor, Setting)        \
+  X(menuCurvedWorld, Setting)       \
+  X(menuPrivacyPolicy, ButtonWide)  \
+  X(menuQuitGame, ButtonWide)       \
+  X(menuInforDetail, Note)          \
+  X(menuInforStart, Label)          \
+  X(menuInforEnd, Note)             \
+  X(playBonus, Banner)              \
+  X(playRoad, Banner)               \
+  X(playWinTop, Banner)             \
+  X(playLoseTop, Banner)            \
+  X(playWinDown, Banner)            \
+  X(playLoseDown, Banner)           \
+  X(playYouWin, Banner)             \
+  X(playYouLose, Banner)            \
+  X(playCoins, Small)               \
+  X(playWinXTimes, Label)           \
+  X(playBonusTitle, Title)          \
+  X(playBonusButton, Button)        \
+  X(playBonusContent, Note)         \
+  X(playHighScore, Label)           \
+  X(playSwipeLeft, Guide)           \
+  X(playSwipeRight, Guide)          \
+  X(playSwipeUp, Guide)             \
+  X(playSwipeDown, Guide)           \
+  X(playUseHoverboard, Guide)       \
+  X(playUseHoverbike, Guide)        \
+  X(playBeginMove, Guide)           \
+  X(playSaveMe, Title)              \
+  X(playSetting, Title)             \
+  X(playGoHome, Button)             \
+  X(playStartIn, Label)             \
+  X(playKeyNeed, Label)             \
+  X(heroCharacters, Tab)            \
+  X(heroHoverboard, Tab)            \
+  X(heroNotEnough, Button)          \
+  X(heroSelected, Button)           \
+  X(heroUnlocked, Button)           \
+  X(topScore, Small)                \
+  X(topNoName, Name)                \
+  X(topDoubleCoin, ButtonWide)      \
+  X(topLoading, Label)              \
+  X(topTopFriend, Tab)              \
+  X(topTopCountry, Tab)             \
+  X(topTopWorld, Tab)               \
+  X(topTopMultiplayer, Tab)         \
+  X(topLoginFacebook, ButtonWide)   \
+  X(topNoteGetStart, Small)         \
+  X(topNoteGetEnd, Label)           \
+  X(shopButtonBuy, Button)          \
+  X(shopBuyItem, Tab)               \
+  X(shopUpgrades, Tab)              \
+  X(shopSingleUse, Tab)             \
+  X(shopTotal, Small)               \
+  X(shopUseRight, Label)            \
+  X(shopNotEnough, Label)           \
+  X(shopMaxLevel, Label)            \
+  X(shopMaxNumber, Label)           \
+  X(shopHoverboard, Item)           \
+  X(shopChestBox, Item)             \
+  X(shopHeadStart, Item)            \
+  X(shopScoreBooster, Item)         \
+  X(shopJetpack, Item)              \
+  X(shopSneaker, Item)              \
+  X(shopCoinMagnet, Item)           \
+  X(shop2xMultiplier, Item)         \
+  X(shopHoverbike, Item)            \
+  X(shopDetailUpgrades, Detail)     \
+  X(shopDetailHoverboard, Detail)   \
+  X(shopDetailChestbox, Detail)     \
+  X(shopDetailHeadstart, Detail)    \
+  X(shopDetailScoreBooster, Detail) \
+  X(otherNewHighScore, Title)       \
+  X(otherTapContinue, Label)        \
+  X(otherTapOpen, Label)            \
+  X(notifiTitle, Label)             \
+  X(notifiContent, Note)
+
+// Keys with several texts of one kind, an 11-language text per entry, with the entry count.
+#define ZORVANE_TEXT_LISTS(X)      \
+  X(otherNameItemBonus, Item, 5)   \
+  X(otherInfoItemBonus, Detail, 5) \
+  X(heroInfoHero, Profile, 7)      \
+  X(heroInfoHoverboard, Profile, 10)
