@@ -9,11 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/physics/PhysicsSnapshot.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameResources.h"
 #include "game/GameScenes.h"
+#include "game/SaveSeamWiring.h"
 #include "game/Snapshots.h"
 #include "game/TrackSeamWiring.h"
 #include "platform/ads/TestAdProvider.h"
@@ -31,6 +33,9 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   world.AddSystem<PhysicsWorld>();
   UiSystem::Get();
   PublishGameResources();
+  // The store of this boot's data directory (a test may boot several games in one process).
+  PreferenceStore::OpenShared(PreferenceStore::DefaultPath(options.dataDir));
+  WireSaveSeams();
   WireTrackSeams();
   if (!options.headless) AudioSystem::Of(world).OpenDevice();
   Heroes::Register();

@@ -14,6 +14,7 @@
 #include "game/AutoRunStart.h"
 #include "game/TrackLoading.h"
 #include "runner/SwipeInput.h"
+#include "state/LoadDataGame.h"
 #include "state/Modules.h"
 #include "track/CheckActiveMain.h"
 #include "track/CreatePoolTerrains.h"
@@ -23,6 +24,8 @@ namespace {
 std::shared_ptr<TrackContent> loadedContent;
 
 void BuildLoading() {
+  // First, so that the saved progress is in place before anything else of the scene starts.
+  GameObject::Create("LoadDataGame")->AddComponent<LoadDataGame>();
   GameObject* pool = GameObject::Create("PoolTerrains");
   ConfigurePool(*pool->AddComponent<CreatePoolTerrains>(), *loadedContent,
                 RegisterSegmentTemplates(*loadedContent));

@@ -3,6 +3,7 @@
 #include "engine/app/Snapshot.h"
 #include "engine/render/Camera.h"
 #include "game/AutoRunStart.h"
+#include "game/SavedSnapshot.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -37,6 +38,7 @@ void AddStateSnapshotSections() {
   StateSnapshot::AddSection("modules", WriteModulesSection);
   StateSnapshot::AddSection("track", WriteTrackSection);
   StateSnapshot::AddSection("resources", WriteResourcesSection);
+  StateSnapshot::AddSection("saved", WriteSavedSection);
 }
 
 void WriteResourcesSection(nlohmann::json& s) {

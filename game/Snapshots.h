@@ -1,6 +1,6 @@
 #pragma once
-// The "modules" (every plain registry field), "track" and "resources" (the pictures published at
-// start-up, by name) sections of the state snapshot.
+// The "modules" (every plain registry field), "track", "resources" (the pictures published at
+// start-up, by name) and "saved" sections of the state snapshot.
 
 #include <nlohmann/json.hpp>
 

@@ -57,6 +57,13 @@ void WireTrackSeams() {
     return runner ? runner->GetGroundNear() : 0.0f;
   };
   RunSeams::updateIndexRunTerrain = &TerrainController::UpdateIndexRunTerrain;
+  TrackSeams::saveTrackPosition = [] {
+    Modules::SaveIndexTypeTerrain();
+    Modules::SaveIndexRunTerrain();
+    Modules::SavePointRunTerrain();
+    Modules::SavePointHeroTerrain();
+    Modules::SaveCodeRunTerrain();
+  };
   PictureRequests::SetStarter(
       [](const std::string& url) { return PictureDownloads::Get().Start(url); });
 }

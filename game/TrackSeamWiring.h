@@ -1,5 +1,5 @@
 #pragma once
-// Connects the track's calls to the work that builds on it: the runner's ground probe and the
-// avatar downloads of the next-score marker.
+// Connects the track's calls to the work that builds on it: the runner's ground probe, the save
+// of the track position and the avatar downloads of the next-score marker.
 
 void WireTrackSeams();

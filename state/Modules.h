@@ -2,8 +2,8 @@
 // The one place where state shared between components lives: totals, the current run, power-ups,
 // tuning, settings, missions, race names, sounds and scene handles. Plain static fields that every
 // component reads and writes by name (no getters: per-frame code reads them directly), plus the
-// small shared operations. Loading and saving land with the preference store; the run start,
-// game-over and reward operations with the run flow.
+// small shared operations: the saved progress (state/SavedProgress.cpp) and, with the run flow,
+// the run start, game-over and reward operations.
 
 #include <string>
 #include <string_view>
@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Picture.h"
 #include "state/ItemAddHero.h"
 #include "state/MissionKinds.h"
+#include "state/SavedKeys.h"
 #include "state/StatusGame.h"
 #include "state/TypeItems.h"
 
@@ -69,4 +71,21 @@ class Modules : public Component {
   // Stores where the track stands so the next run resumes there (the track does it, through
   // RunSeams).
   static void UpdateIndexRunTerrain();
+
+  // ---- saved progress: keys, formats and defaults in state/SavedKeys.h ----
+  // Reads every saved value into its field, once per launch before any page reads them.
+  static void LoadDataSave();
+  // One save per key with an operation of its own (SaveCoin, SaveKey, …): writes the key and its
+  // check copy from the field and flushes the store, so the value survives the process dying.
+#define ZORVANE_DECLARE_SAVE(operation, ...) static void operation();
+#define ZORVANE_NO_SAVE(...)
+  ZORVANE_SAVED_KEYS(ZORVANE_DECLARE_SAVE, ZORVANE_NO_SAVE, ZORVANE_NO_SAVE)
+#undef ZORVANE_DECLARE_SAVE
+#undef ZORVANE_NO_SAVE
+  // The settings keys, language first, after any change of a setting or the language.
+  static void SaveSettingValue();
+  // Stamps now under prefix + "Year" … "Second" (plain integers) and flushes.
+  static void SaveNewDateTime(std::string_view prefix);
+  // The stamp under prefix; a part that is absent is now's; an impossible or future date is now.
+  static DateTime LoadOldDateTime(std::string_view prefix);
 };

@@ -8,7 +8,9 @@ float TrackSeams::GroundNearRunner() {
   return groundProbe ? groundProbe() : 0;
 }
 
-void TrackSeams::SaveTrackPosition() {}
+void TrackSeams::SaveTrackPosition() {
+  if (saveTrackPosition) saveTrackPosition();
+}
 
 namespace {
 PictureRequests::Starter& CurrentStarter() {

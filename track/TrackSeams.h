@@ -17,8 +17,9 @@ struct TrackSeams {
   static float GroundNearRunner();
   static inline std::function<float()> groundProbe;
   // SaveIndexTypeTerrain, SaveIndexRunTerrain, SavePointRunTerrain, SavePointHeroTerrain and
-  // SaveCodeRunTerrain of the preference store; until it lands the fields alone are updated.
+  // SaveCodeRunTerrain of the saved progress; unwired, the fields alone are updated.
   static void SaveTrackPosition();
+  static inline std::function<void()> saveTrackPosition;
 };
 
 // A picture download in flight. The web layer fills it in the frame loop when the transfer ends;

@@ -2,6 +2,9 @@
 // the pointer going down for a swipe and the runner's first movement.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 #include "bench/AllocationCounter.h"
 #include "engine/app/CommandLine.h"
@@ -19,21 +22,36 @@
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Booted as a headless run: no audio device is opened.
-inline CommandLine Headless() {
+// Booted as a headless run: no audio device is opened, and the saved progress starts empty in
+// a directory of its own, removed with the object.
+struct EmptyDataDir {
+  std::string path;
+  EmptyDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zorvane-run-XXXXXX").string();
+    path = mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~EmptyDataDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+inline CommandLine Headless(const EmptyDataDir& data) {
   CommandLine options;
   options.headless = true;
+  options.dataDir = data.path;
   return options;
 }
 
 struct Game {
+  EmptyDataDir data;  // outlives the world
   World world;
   Game() {
     Log::SetMinimumLevel(LogLevel::Warning);
     Input::Reset();
     world.AddSystem<InputSystem>();
     std::string error;
-    if (!BootGame(world, Headless(), error)) std::abort();
+    if (!BootGame(world, Headless(data), error)) std::abort();
     for (int i = 0; i < 2000 && Modules::statusGame != StatusGame::play; ++i) world.Frame(kFrame);
     for (int i = 0; i < 120; ++i) world.Frame(kFrame);
   }

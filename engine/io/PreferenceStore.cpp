@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/app/DataDirectory.h"
 #include "engine/core/Log.h"
@@ -28,27 +29,61 @@ std::string ErrorOf(sqlite3* db) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
-  if (Open() && Load()) return;
-  if (path_ == ":memory:") return;
-  int code = db_ ? sqlite3_errcode(db_) & 0xFF : SQLITE_NOMEM;
-  if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM) {
-    // Another process holds the file (or memory ran out): the file itself is fine, so leave it.
-    Log::Error("preference store " + path_ + " cannot be opened now (" + ErrorOf(db_) +
-               "); values last only until the game ends");
+  std::error_code ignored;
+  if (path_ == ":memory:") {
+    if (OpenWritable() != Failure::none) UseMemory("cannot be opened (" + error_ + ")", false);
+  } else if (std::filesystem::is_directory(path_, ignored)) {
+    UseMemory("is a directory, not a store file; it is left as it is", false);
+  } else if (std::filesystem::exists(path_, ignored)) {
+    OpenExisting();
+  } else if (OpenWritable() != Failure::none) {
+    UseMemory("cannot be created (" + error_ + "); its directory cannot be written", true);
+  }
+}
+
+void PreferenceStore::OpenExisting() {
+  Failure failure = OpenWritable();
+  if (failure == Failure::none) failure = Load();
+  if (failure == Failure::none) return;
+  Close();
+  values_.clear();
+  if (failure == Failure::readOnly || failure == Failure::cannotOpen) {
+    std::string why = error_;
+    failure = OpenReadOnly();
     Close();
+    if (failure == Failure::none) {
+      access_ = Access::readOnly;
+      mayRetry_ = true;
+      Log::Warning("preference store " + path_ + " cannot be written (" + why +
+                   "); its saved values are used, and changes last until it can be written");
+      return;
+    }
     values_.clear();
+  }
+  if (failure == Failure::busy) {
+    // Another process holds the file (or memory ran out): the file itself is fine, so leave it.
+    UseMemory("cannot be opened now (" + error_ + ")", false);
     return;
   }
-  Log::Warning("preference store " + path_ + " is damaged or unreadable (" + ErrorOf(db_) +
+  if (failure != Failure::corrupt) {
+    UseMemory("cannot be read (" + error_ + "); it is left as it is", false);
+    return;
+  }
+  Log::Warning("preference store " + path_ + " is damaged (" + error_ +
                "); moving it aside and starting from defaults");
-  Close();
-  values_.clear();
   MoveAside();
-  if (Open() && Load()) return;
-  Log::Error("preference store " + path_ + " cannot be created (" + ErrorOf(db_) +
-             "); values last only until the game ends");
+  if (OpenWritable() == Failure::none && Load() == Failure::none) return;
+  values_.clear();
+  UseMemory("cannot be created (" + error_ + ")", true);
+}
+
+void PreferenceStore::UseMemory(const std::string& why, bool retry) {
   Close();
   values_.clear();
+  access_ = Access::memoryOnly;
+  mayRetry_ = retry;
+  Log::Error("preference store " + path_ + " " + why + "; values last only until the game ends" +
+             (retry ? " unless a later save can write the file" : ""));
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -65,33 +100,96 @@ void PreferenceStore::OpenShared(std::string path) {
   SharedStore() = std::make_unique<PreferenceStore>(std::move(path));
 }
 
-std::string PreferenceStore::DefaultPath() {
-  std::string directory = DataDirectory::Path(), error;
-  if (!DataDirectory::Ensure(directory, error)) Log::Error("preference store: " + error);
-  return directory + "/preferences.db";
+std::string PreferenceStore::DefaultPath(const std::string& directory) {
+  // When the directory cannot be made, the store says so once as it fails to create its file.
+  std::string path = directory.empty() ? DataDirectory::Path() : directory, error;
+  DataDirectory::Ensure(path, error);
+  return path + "/preferences.db";
 }
 
-bool PreferenceStore::Open() {
-  if (sqlite3_open_v2(path_.c_str(), &db_,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK)
-    return false;
+PreferenceStore::Failure PreferenceStore::FailureOf(int code) const {
+  error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+  switch (code & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+      return Failure::none;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return Failure::corrupt;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+      return Failure::busy;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return Failure::readOnly;
+    default:
+      return Failure::cannotOpen;
+  }
+}
+
+PreferenceStore::Failure PreferenceStore::OpenWritable() {
+  int code =
+      sqlite3_open_v2(path_.c_str(), &db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (code != SQLITE_OK) return FailureOf(code);
+  // SQLite opens a file it may not write read-only without saying so.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    error_ = "the file is read-only";
+    return Failure::readOnly;
+  }
   sqlite3_busy_timeout(db_, 2000);
-  return Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") &&
-         Execute(
-             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) "
-             "WITHOUT ROWID");
+  for (const char* sql :
+       {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) "
+        "WITHOUT ROWID",
+        // The journal files beside it may still refuse writes that the file itself would take.
+        "BEGIN IMMEDIATE", "ROLLBACK"})
+    if (!Execute(sql)) return FailureOf(sqlite3_extended_errcode(db_));
+  return Failure::none;
 }
 
-bool PreferenceStore::Load() {
+PreferenceStore::Failure PreferenceStore::OpenReadOnly() {
+  int code =
+      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  Failure failure = code == SQLITE_OK ? Load() : FailureOf(code);
+  if (failure != Failure::readOnly && failure != Failure::cannotOpen) return failure;
+  // A journaled file needs shared memory beside it, which an unwritable directory cannot hold.
+  // Without a pending journal the file alone holds every value and can be read as it stands.
+  std::error_code ignored;
+  if (std::filesystem::file_size(path_ + "-wal", ignored) > 0 && !ignored) return failure;
+  Close();
+  values_.clear();
+  std::string uri = "file:";
+  for (char c : path_) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  code = sqlite3_open_v2((uri + "?immutable=1").c_str(), &db_,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  return code == SQLITE_OK ? Load() : FailureOf(code);
+}
+
+PreferenceStore::Failure PreferenceStore::Load() {
   {
     Statement check(db_, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.handle) != SQLITE_ROW) return false;
+    if (!check) return FailureOf(sqlite3_extended_errcode(db_));
+    if (sqlite3_step(check.handle) != SQLITE_ROW) return FailureOf(sqlite3_extended_errcode(db_));
     auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
-    if (!verdict || std::string_view(verdict) != "ok") return false;
+    if (!verdict || std::string_view(verdict) != "ok") {
+      error_ = verdict ? verdict : "no verdict";
+      return Failure::corrupt;
+    }
   }
   Statement all(db_, "SELECT key, value FROM preferences");
-  if (!all) return false;
+  if (!all) return FailureOf(sqlite3_extended_errcode(db_));
   int step;
   while ((step = sqlite3_step(all.handle)) == SQLITE_ROW) {
     auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.handle, 0));
@@ -103,7 +201,7 @@ bool PreferenceStore::Load() {
       values_[name] = std::string(text ? text : "", sqlite3_column_bytes(all.handle, 1));
     }
   }
-  return step == SQLITE_DONE;
+  return step == SQLITE_DONE ? Failure::none : FailureOf(sqlite3_extended_errcode(db_));
 }
 
 void PreferenceStore::Close() {
@@ -177,15 +275,37 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Flush() {
   if (!pendingChanges()) return true;
-  if (!db_) return false;  // the store could not be opened; that was logged then
+  if (access_ != Access::writable && !Reopen()) return false;  // logged when it became so
   if (!WriteChanges()) {
-    Log::Error("preference store " + path_ + ": flush failed (" + ErrorOf(db_) +
-               "); will retry on the next flush");
+    if (!failureLogged_)
+      Log::Error("preference store " + path_ + ": a save failed (" + ErrorOf(db_) +
+                 "); the values are kept and written at the next save that succeeds");
+    failureLogged_ = true;
     Execute("ROLLBACK");
     return false;
   }
+  if (failureLogged_) Log::Info("preference store " + path_ + ": saving works again");
+  failureLogged_ = false;
   dirty_.clear();
   clearAll_ = false;
+  return true;
+}
+
+bool PreferenceStore::Reopen() {
+  if (!mayRetry_) return false;
+  std::error_code ignored;
+  // Writing into a file that appeared meanwhile would overwrite values never read from it.
+  if (access_ == Access::memoryOnly && std::filesystem::exists(path_, ignored)) return false;
+  if (access_ == Access::memoryOnly) {
+    std::string parent = std::filesystem::path(path_).parent_path().string(), error;
+    if (!parent.empty()) DataDirectory::Ensure(parent, error);
+  }
+  if (OpenWritable() != Failure::none) {
+    Close();
+    return false;
+  }
+  access_ = Access::writable;
+  Log::Info("preference store " + path_ + " can be written again");
   return true;
 }
 

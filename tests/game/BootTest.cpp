@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,8 +18,10 @@ namespace {
 nlohmann::json RunHeadless(double seconds) {
   std::string out = ::testing::TempDir() + "zorvane-boot-test.json";
   std::string secondsText = std::to_string(seconds);
-  std::vector<std::string> args = {"zorvane",   "--headless",  "--seconds",
-                                   secondsText, "--state-out", out};
+  std::string data = ::testing::TempDir() + "zorvane-boot-test-data";
+  std::filesystem::remove_all(data);
+  std::vector<std::string> args = {"zorvane",     "--headless", "--seconds",  secondsText,
+                                   "--state-out", out,          "--data-dir", data};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   AppHooks hooks;
@@ -27,6 +30,7 @@ nlohmann::json RunHeadless(double seconds) {
   std::ifstream in(out);
   nlohmann::json snapshot = nlohmann::json::parse(in, nullptr, false);
   std::remove(out.c_str());
+  std::filesystem::remove_all(data);
   return snapshot;
 }
 }  // namespace
@@ -62,7 +66,11 @@ TEST(HeadlessRun, ScoreAndSpeedFollowTheRampAndTheDistanceFormula) {
   EXPECT_EQ(track["listShowTerrain"].size(), 4u);
   EXPECT_EQ(track["runFront"].get<int>(), 1);
   EXPECT_EQ(modules["KTCScenes"], nlohmann::json({480, 800}));
-  EXPECT_EQ(modules["totalKey"].get<int>(), 10);
+  // A first launch: the saved progress starts from its load defaults, and the launch is counted.
+  EXPECT_EQ(modules["totalKey"].get<int>(), 0);
+  EXPECT_EQ(modules["totalHeadStart"].get<int>(), 3);
+  EXPECT_EQ(s["saved"]["integers"]["SaveTotalUseGame"].get<int>(), 1);
+  EXPECT_EQ(s["saved"]["store"]["access"].get<std::string>(), "writable");
 }
 
 TEST(HeadlessRun, BrokenTrackContentStopsStartUpNamingTheCode) {

@@ -8,7 +8,10 @@
 #include "../engine/io/TestServer.h"
 #include "engine/core/World.h"
 #include "engine/io/Png.h"
+#include "engine/io/PreferenceStore.h"
 #include "game/TrackSeamWiring.h"
+#include "state/Modules.h"
+#include "state/SaveLoadData.h"
 #include "track/TrackSeams.h"
 
 namespace {
@@ -53,3 +56,23 @@ TEST(TrackSeamWiring, AvatarsArriveAsPicturesAndOversizedOnesAreRefused) {
   EXPECT_FLOAT_EQ(TrackSeams::GroundNearRunner(), 0) << "no runner yet";
 }
 }  // namespace
+
+TEST(TrackSeamWiring, TheTrackPositionIsSavedAsTheTrackStoresIt) {
+  PreferenceStore::OpenShared(":memory:");
+  WireTrackSeams();
+  Modules::indexTypeTerrain = 1;
+  Modules::indexRunTerrain = 7;
+  Modules::pointRunTerrain = -12.25f;
+  Modules::pointHeroTerrain = 0.5f;
+  Modules::listCodeTerrain = "A00;A01";
+  TrackSeams::SaveTrackPosition();
+  const std::vector<std::pair<const char*, const char*>> saved = {
+      {"SaveIndexTypeTerrain", "1"},
+      {"SaveIndexRunTerrain", "7"},
+      {"SavePointRunTerrain", "-12250"},
+      {"SavePointHeroTerrain", "500"},
+      {"SaveCodeRunTerrain", "A00;A01"}};
+  for (const auto& [key, value] : saved) EXPECT_EQ(SaveLoadData::LoadData(key, true), value) << key;
+  EXPECT_FALSE(PreferenceStore::Shared().pendingChanges());
+  TrackSeams::saveTrackPosition = nullptr;
+}

@@ -3,7 +3,9 @@
 // script path as the command line's `T swipe DIR` lines.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,24 @@
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 
-// Booted as a headless run: no audio device is opened.
-inline CommandLine Headless() {
+// Booted as a headless run: no audio device is opened, and the saved progress starts empty in
+// a directory of its own, removed with the object.
+struct EmptyDataDir {
+  std::string path;
+  EmptyDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zorvane-run-XXXXXX").string();
+    path = mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~EmptyDataDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+inline CommandLine Headless(const EmptyDataDir& data) {
   CommandLine options;
   options.headless = true;
+  options.dataDir = data.path;
   return options;
 }
 
@@ -33,7 +49,7 @@ class RunFixture : public ::testing::Test {
     Input::Reset();
     world.AddSystem<InputSystem>();
     std::string error;
-    ASSERT_TRUE(BootGame(world, Headless(), error)) << error;
+    ASSERT_TRUE(BootGame(world, Headless(data), error)) << error;
     // The pool builds, the main scene loads and the run starts by itself.
     for (int i = 0; i < 2000 && !Running(); ++i) Frame();
     ASSERT_TRUE(Running());
@@ -64,6 +80,7 @@ class RunFixture : public ::testing::Test {
     players.emplace_back(std::move(script), Vector2{480, 800});
   }
 
+  EmptyDataDir data;  // outlives the world
   World world;
   std::vector<ScriptPlayer> players;
 };

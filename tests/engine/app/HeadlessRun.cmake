@@ -1,4 +1,6 @@
-execute_process(COMMAND ${ZORVANE} --headless --frames 600 --state-out ${OUT} RESULT_VARIABLE rc)
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${ZORVANE} --headless --frames 600 --state-out ${OUT} --data-dir ${DATA}
+                RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zorvane exited with ${rc}")
 endif()

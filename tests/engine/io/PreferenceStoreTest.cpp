@@ -51,6 +51,54 @@ pid_t SpawnChild(std::vector<std::string> args, int& readEnd) {
   return pid;
 }
 
+// The "watch" helper: a store opened in another process (without root's rights, so that file
+// modes apply), saving before and after the test changes the files.
+class Watch {
+ public:
+  explicit Watch(const std::string& path, const std::string& logFile) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> args = {STORE_FLUSH_CHILD, "watch", path};
+    if (geteuid() == 0) args.push_back("nobody");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, STORE_FLUSH_CHILD, &actions, nullptr, argv.data(), environ) != 0)
+      pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    toChild_ = in[1];
+    fromChild_ = out[0];
+  }
+  ~Watch() {
+    close(toChild_);
+    close(fromChild_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  std::string Line() {
+    std::string line;
+    char c;
+    while (read(fromChild_, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+  }
+  void Go() {
+    if (write(toChild_, "go\n", 3) != 3) ADD_FAILURE() << "the helper is gone";
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int toChild_ = -1, fromChild_ = -1;
+};
+
 std::vector<std::string> StoreFiles(const TempDir& dir) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path))
@@ -283,4 +331,76 @@ TEST(PreferenceStore, TheGamesStoreLivesInTheDataDirectory) {
   else
     unsetenv("XDG_DATA_HOME");
   setenv("HOME", savedHome.c_str(), 1);
+}
+
+// A healthy file that merely cannot be written keeps its values; a store that cannot be made
+// keeps the values in memory; each is said once, and a save after the cause is gone writes.
+TEST(PreferenceStore, AStoreThatCannotBeWrittenKeepsItsValuesAndWritesOnceItCan) {
+  struct Case {
+    const char* name;
+    bool withFile;
+    mode_t fileMode, dirMode;
+    std::string opened;  // access and "SaveCoin" as the helper reports them
+  };
+  const std::vector<Case> cases = {
+      {"read-only file", true, 0444, 0777, "readOnly 120"},
+      {"read-only file in a read-only directory", true, 0444, 0555, "readOnly 120"},
+      {"directory that cannot be written", false, 0, 0555, "memoryOnly "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir top;
+    const std::string dir = top.File("data"), path = dir + "/p.db";
+    std::filesystem::create_directory(dir);
+    if (c.withFile) {
+      PreferenceStore store(path);
+      store.SetString("SaveCoin", "120");
+      ASSERT_TRUE(store.Flush());
+    }
+    chmod(top.path.c_str(), 0755);
+    if (c.withFile) chmod(path.c_str(), c.fileMode);
+    chmod(dir.c_str(), c.dirMode);
+
+    Watch watch(path, top.File("log"));
+    EXPECT_EQ(watch.Line(), c.opened);
+    EXPECT_EQ(watch.Line(), "0") << "the save cannot reach the disk";
+    EXPECT_EQ(watch.Line(), "0");
+    std::string log = ReadFile(top.File("log"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find(path), std::string::npos) << "the line names the file";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      files.push_back(entry.path().filename());
+    for (const std::string& name : files)
+      EXPECT_EQ(name.find("damaged"), std::string::npos) << "a healthy file is never moved aside";
+
+    chmod(dir.c_str(), 0777);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      chmod(entry.path().c_str(), 0666);  // the journal files take the file's mode
+    watch.Go();
+    EXPECT_EQ(watch.Line(), "1") << "the next save writes what was kept";
+    PreferenceStore reread(path);
+    EXPECT_EQ(reread.GetString("SaveCoin"), "122");
+    EXPECT_EQ(reread.GetString("SaveKey"), "7");
+  }
+}
+
+TEST(PreferenceStore, ADirectoryWhereTheFileShouldBeIsRefusedAndLeftAlone) {
+  TempDir dir;
+  const std::string path = dir.File("p.db");
+  std::filesystem::create_directory(path);
+  std::filesystem::create_directory(path + "/inside");
+  LogRecorder log;
+  {
+    PreferenceStore store(path);
+    EXPECT_EQ(store.access(), PreferenceStore::Access::memoryOnly);
+    store.SetString("SaveCoin", "5");
+    EXPECT_EQ(store.GetString("SaveCoin"), "5") << "the game plays on from memory";
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush());
+  }
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].text.find(path), std::string::npos);
+  EXPECT_EQ(StoreFiles(dir), std::vector<std::string>{"p.db"});
+  EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
 }

@@ -2,11 +2,16 @@
 //   store_flush_child flush-loop PATH N   flushes N numbered saves, printing each number once
 //                                         its flush has returned
 //   store_flush_child set PATH KEY VALUE  saves one text value
+//   store_flush_child watch PATH [nobody] opens the store, prints its access and "SaveCoin", saves
+//                                         twice, waits for a line on stdin and saves once more,
+//                                         printing each flush's result; "nobody" first drops
+//                                         root's rights, so that file modes apply
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "engine/io/PreferenceStore.h"
@@ -38,6 +43,22 @@ int main(int argc, char** argv) {
     PreferenceStore store(argv[2]);
     store.SetString(argv[3], argv[4]);
     return store.Flush() ? 0 : 2;
+  }
+  if (mode == "watch" && (argc == 3 || argc == 4)) {
+    if (argc == 4 && (setgid(65534) != 0 || setuid(65534) != 0)) return 4;
+    PreferenceStore store(argv[2]);
+    const char* access[] = {"writable", "readOnly", "memoryOnly"};
+    std::cout << access[static_cast<int>(store.access())] << " " << store.GetString("SaveCoin")
+              << std::endl;
+    store.SetString("SaveCoin", "121");
+    std::cout << store.Flush() << std::endl;
+    store.SetString("SaveKey", "7");
+    std::cout << store.Flush() << std::endl;
+    std::string go;
+    std::getline(std::cin, go);
+    store.SetString("SaveCoin", "122");
+    std::cout << store.Flush() << std::endl;
+    return 0;
   }
   std::fprintf(stderr, "usage: store_flush_child flush-loop PATH N | set PATH KEY VALUE\n");
   return 1;
