@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "localisation/AllLanguages.h"
 #include "state/Modules.h"
 
 namespace {
@@ -82,4 +84,10 @@ void PublishGameResources() {
   PublishSounds();
   PublishIcons();
   CreateSoundPlayers();
+}
+
+void ShowWaitMoment(Label* label) {
+  if (!label) return;
+  label->font = AllLanguages::FontB(Modules::indexLanguage);
+  label->text = AllLanguages::Current(AllLanguages::Texts().menuWaitMoment);
 }

@@ -4,3 +4,7 @@
 // sounds are played on (it survives scene loads).
 
 void PublishGameResources();
+
+class Label;
+// The resource list's waiting label: menuWaitMoment in the current language, in its body font.
+void ShowWaitMoment(Label* label);

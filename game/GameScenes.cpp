@@ -5,6 +5,7 @@
 #include "content/camera/CameraRig.h"
 #include "content/heroes/Heroes.h"
 #include "content/pages/HudPlay.h"
+#include "content/pages/PageLoading.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -12,6 +13,7 @@
 #include "engine/render/CurvedWorld.h"
 #include "engine/render/Light.h"
 #include "game/AutoRunStart.h"
+#include "game/GameResources.h"
 #include "game/TrackLoading.h"
 #include "runner/SwipeInput.h"
 #include "state/LoadDataGame.h"
@@ -31,6 +33,7 @@ void BuildLoading() {
                 RegisterSegmentTemplates(*loadedContent));
   Modules::poolTerrains = pool;
   GameObject::Create("LoadController")->AddComponent<TrackLoading>();
+  ShowWaitMoment(PageLoading::Build(nullptr).textWaitMoment.Get());
 }
 
 void BuildMain() {

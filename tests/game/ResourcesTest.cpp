@@ -5,8 +5,11 @@
 #include <string>
 
 #include "engine/app/CommandLine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Label.h"
 #include "game/Boot.h"
+#include "localisation/AllLanguages.h"
 #include "state/Modules.h"
 
 namespace {
@@ -14,6 +17,9 @@ struct Resources : ::testing::Test {
   World world;
   void SetUp() override {
     Modules::ResetAll();
+    Boot();
+  }
+  void Boot() {
     CommandLine options;
     options.headless = true;
     std::string error;
@@ -45,5 +51,31 @@ TEST_F(Resources, MissionAndChallengeKindsAreFilled) {
     EXPECT_NE(letter.icon, nullptr) << letter.value;
   }
   EXPECT_EQ(Modules::listChallenge.front().value, "A");
+}
+
+TEST(ResourcesWaitingLabel, ShowsWaitAMomentInTheCurrentLanguageAndItsBodyFont) {
+  for (int language : {0, 1, 6, 7}) {
+    SCOPED_TRACE(language);
+    Modules::ResetAll();
+    Modules::indexLanguage = language;
+    {
+      World world;
+      CommandLine options;
+      options.headless = true;
+      std::string error;
+      ASSERT_TRUE(BootGame(world, options, error)) << error;
+      world.Frame(1.0f / 60);
+      GameObject* found = GameObject::Find("TextWaitMoment");
+      ASSERT_NE(found, nullptr);
+      Label* label = found->GetComponent<Label>();
+      const std::string& expected =
+          AllLanguages::Text(AllLanguages::Texts().menuWaitMoment, language);
+      ASSERT_FALSE(expected.empty());
+      EXPECT_EQ(label->text, expected);
+      EXPECT_EQ(label->font, AllLanguages::FontB(language));
+    }
+  }
+  EXPECT_EQ(AllLanguages::Text(AllLanguages::Texts().menuWaitMoment, 0), "Wait a moment...");
+  Modules::ResetAll();
 }
 }  // namespace

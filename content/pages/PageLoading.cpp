@@ -1,0 +1,29 @@
+#include "content/pages/PageLoading.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
+
+namespace {
+const Color kBackdrop = Color::FromBytes(58, 134, 255);
+const Color kPlate{0.05f, 0.08f, 0.2f, 0.55f};
+constexpr Vector2 kPlateSize{380, 60};
+constexpr float kPlateRise = 140;  // from the bottom of the screen
+}  // namespace
+
+PageLoading PageLoading::Build(Transform* parent) {
+  PageLoading page;
+  GameObject* root = GameObject::Create("ContainLoading", parent);
+  root->AddComponent<Canvas>();
+  root->AddComponent<RectTransform>()->Stretch();
+  page.containLoading = root;
+  UiBuild::Panel(UiBuild::Filling("Backdrop", root->transform), kBackdrop);
+  RectTransform* plate =
+      UiBuild::Element("PlateWait", root->transform, {0.5f, 0}, {0, kPlateRise}, kPlateSize);
+  UiBuild::Panel(plate, kPlate);
+  page.textWaitMoment =
+      UiBuild::Text(UiBuild::Filling("TextWaitMoment", plate->transform, 8), "",
+                    Fonts::ForLanguage("EN", FontRole::Body), 28, TextAnchor::MiddleCenter);
+  return page;
+}

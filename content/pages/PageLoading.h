@@ -1,0 +1,16 @@
+#pragma once
+// The loading screen: a sky-coloured backdrop with the resource list's waiting label near the
+// bottom. The label is built empty; the resource list fills it in the current language.
+
+#include "engine/core/Object.h"
+#include "engine/ui/Label.h"
+
+class GameObject;
+class Transform;
+
+struct PageLoading {
+  Ref<GameObject> containLoading;
+  Ref<Label> textWaitMoment;
+
+  static PageLoading Build(Transform* parent);
+};
