@@ -11,18 +11,16 @@
 int main(int argc, char** argv) {
   AppHooks hooks;
   hooks.makeWindow = MakeWindow;
-  hooks.boot = [](World& world, const CommandLine& options, std::string& error) {
+  hooks.demos = {
+      {"render", "a lit track with fog, coins, barriers and the curved world",
+       [](World& world, std::string&) { return RenderDemo::Build(world) != nullptr; }},
+      {"ui", "a dialog with text in every language, a list, a slider and an input field",
+       BootUiDemo},
+  };
+  hooks.boot = [&hooks](World& world, const CommandLine& options, std::string& error) {
     // Headless runs get the null renderer: the same frame, nothing drawn.
     if (!world.GetSystem<Renderer>()) world.AddSystem<Renderer>(world);
-    if (options.demo == "render") {
-      RenderDemo::Build(world);
-      return true;
-    }
-    if (options.demo == "ui") return BootUiDemo(world, error);
-    if (!options.demo.empty()) {
-      error = "unknown demo: " + options.demo;
-      return false;
-    }
+    if (const AppDemo* demo = FindDemo(hooks.demos, options.demo)) return demo->build(world, error);
     return BootGame(world, options, error);
   };
   return RunApplication(argc, argv, hooks);

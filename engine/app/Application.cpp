@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/app/Input.h"
+#include "engine/app/Lifecycle.h"
+#include "engine/app/OutputFile.h"
 #include "engine/app/Script.h"
 #include "engine/app/Snapshot.h"
 #include "engine/core/Log.h"
@@ -28,7 +30,58 @@ int Fail(const std::string& message, int code) {
   std::fprintf(stderr, "zorvane: %s\n", message.c_str());
   return code;
 }
+
+std::string Usage(const std::vector<AppDemo>& demos) {
+  std::string text = CommandLine::Usage();
+  if (demos.empty()) return text;
+  text += "demos (--demo NAME):\n";
+  for (const AppDemo& d : demos) {
+    std::string name = "  " + d.name;
+    text += name + std::string(name.size() < 23 ? 23 - name.size() : 1, ' ') + d.summary + "\n";
+  }
+  return text;
+}
+
+// Every file the run will write, checked before it starts: a run of minutes must not end in an
+// error that was known at its first frame.
+std::string CheckOutputs(const CommandLine& options, const Script& script) {
+  std::vector<std::pair<std::string, std::string>> outputs;  // (what, path)
+  if (!options.stateOut.empty()) outputs.emplace_back("--state-out", options.stateOut);
+  if (!options.screenshot.empty()) outputs.emplace_back("--screenshot", options.screenshot);
+  for (const ScriptLine& line : script.lines)
+    if (line.kind == ScriptLine::Kind::Dump || line.kind == ScriptLine::Kind::Screenshot)
+      outputs.emplace_back("script line " + std::to_string(line.lineNumber), line.file);
+  for (const auto& [what, path] : outputs)
+    if (std::string why = OutputFile::Check(path); !why.empty())
+      return what + ": cannot write " + path + ": " + why;
+  return {};
+}
+
+// What the script asks for at this frame; false when a file could not be written.
+bool RunScriptActions(const std::vector<ScriptLine>& actions, World& world, Backend& backend) {
+  bool ok = true;
+  std::string error;
+  for (const ScriptLine& action : actions) {
+    if (action.kind == ScriptLine::Kind::Quit) quitRequested = true;
+    if (action.kind == ScriptLine::Kind::Dump &&
+        !StateSnapshot::WriteFile(world, action.file, error)) {
+      Log::Error("dump " + action.file + ": " + error);
+      ok = false;
+    }
+    if (action.kind == ScriptLine::Kind::Screenshot && !backend.Screenshot(action.file, error)) {
+      Log::Error("screenshot " + action.file + ": " + error);
+      ok = false;
+    }
+  }
+  return ok;
+}
 }  // namespace
+
+const AppDemo* FindDemo(const std::vector<AppDemo>& demos, const std::string& name) {
+  for (const AppDemo& d : demos)
+    if (d.name == name) return &d;
+  return nullptr;
+}
 
 void QuitApplication() {
   quitRequested = true;
@@ -38,24 +91,28 @@ int RunApplication(int argc, char** argv, const AppHooks& hooks) {
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine options;
   std::string error;
-  if (!CommandLine::Parse(args, options, error))
-    return Fail(error + "\n" + CommandLine::Usage(), 2);
+  // Mistakes get one line and a pointer to the whole text.
+  if (!CommandLine::Parse(args, options, error)) return Fail(error + " (try --help)", 2);
   if (options.help) {
-    std::fputs(CommandLine::Usage().c_str(), stdout);
+    std::fputs(Usage(hooks.demos).c_str(), stdout);
     return 0;
   }
   if (options.version) {
     std::printf("zorvane %s\n", ZORVANE_VERSION);
     return 0;
   }
+  if (!options.demo.empty() && !FindDemo(hooks.demos, options.demo))
+    return Fail("unknown demo '" + options.demo + "' (try --help)", 2);
   Script script;
   if (!options.scriptFile.empty() && !Script::Load(options.scriptFile, script, error))
-    return Fail(options.scriptFile + ": " + error, 2);
+    return Fail(error, 2);
+  if (std::string why = CheckOutputs(options, script); !why.empty()) return Fail(why, 2);
   if (options.seed) Random::InitState(*options.seed);
   CommandLine::SetCurrent(options);
 
   quitRequested = false;
   Input::Reset();
+  Lifecycle::Reset();
   World world;
   world.AddSystem<InputSystem>();
   std::unique_ptr<Backend> backend;
@@ -71,19 +128,16 @@ int RunApplication(int argc, char** argv, const AppHooks& hooks) {
   if (hooks.boot && !hooks.boot(world, options, error)) return Fail(error, 1);
 
   ScriptPlayer player(std::move(script), backend->ScreenSize());
-  std::string lastScreenshotError;
   long long frames = 0;
   int status = 0;
   while (!quitRequested && !ReachedLimit(options, frames)) {
     if (!backend->PumpEvents()) break;
-    for (const ScriptLine& action : player.Advance(Time::unscaledTime)) {
-      if (action.kind == ScriptLine::Kind::Quit) quitRequested = true;
-      if (action.kind == ScriptLine::Kind::Dump &&
-          !StateSnapshot::WriteFile(world, action.file, error))
-        Log::Error(error);
-      if (action.kind == ScriptLine::Kind::Screenshot && !backend->Screenshot(action.file, error))
-        Log::Error("screenshot " + action.file + ": " + error);
+    // Nobody sees the game: no frame is run or drawn until it is shown again.
+    if (Lifecycle::hidden()) {
+      backend->Idle();
+      continue;
     }
+    if (!RunScriptActions(player.Advance(Time::unscaledTime), world, *backend)) status = 1;
     if (quitRequested) break;
     world.Frame(backend->NextFrameSeconds());
     backend->Present();
@@ -94,7 +148,7 @@ int RunApplication(int argc, char** argv, const AppHooks& hooks) {
     status = 1;
   }
   if (!options.stateOut.empty() && !StateSnapshot::WriteFile(world, options.stateOut, error)) {
-    Log::Error(error);
+    Log::Error("state-out " + options.stateOut + ": " + error);
     status = 1;
   }
   return status;

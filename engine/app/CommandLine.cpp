@@ -14,15 +14,97 @@ bool ParseNumber(const std::string& text, T& out) {
 bool ParseSize(const std::string& text, int& w, int& h) {
   size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 &&
-         h > 0 && w <= 8192 && h <= 8192;
+  int width = 0, height = 0;
+  if (!ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height))
+    return false;
+  if (width <= 0 || height <= 0 || width > CommandLine::kMaxWindowSide ||
+      height > CommandLine::kMaxWindowSide)
+    return false;
+  w = width;
+  h = height;
+  return true;
 }
-}  // namespace
 
-namespace {
 CommandLine& CurrentOptions() {
   static CommandLine options;
   return options;
+}
+
+// The options that take a value: each reads it into the options, or says what it needs.
+struct ValueOption {
+  const char* name;
+  bool (*read)(const std::string& v, CommandLine& out, std::string& needs);
+};
+
+const ValueOption kValueOptions[] = {
+    {"--frames",
+     [](const std::string& v, CommandLine& out, std::string& needs) {
+       long long n = 0;
+       if (!ParseNumber(v, n) || n < 0) return needs = "a whole number of at least 0", false;
+       out.frames = n;
+       return true;
+     }},
+    {"--seconds",
+     [](const std::string& v, CommandLine& out, std::string& needs) {
+       double s = 0;
+       if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+         return needs = "a number of at least 0", false;
+       out.seconds = s;
+       return true;
+     }},
+    {"--seed",
+     [](const std::string& v, CommandLine& out, std::string& needs) {
+       unsigned long long s = 0;
+       if (!ParseNumber(v, s))
+         return needs = "a whole number from 0 to 18446744073709551615", false;
+       out.seed = s;
+       return true;
+     }},
+    {"--window",
+     [](const std::string& v, CommandLine& out, std::string& needs) {
+       out.windowGiven = true;
+       if (ParseSize(v, out.windowWidth, out.windowHeight)) return true;
+       needs = "WIDTHxHEIGHT, each from 1 to " + std::to_string(CommandLine::kMaxWindowSide);
+       return false;
+     }},
+    {"--msaa",
+     [](const std::string& v, CommandLine& out, std::string& needs) {
+       int n = -1;
+       if (!ParseNumber(v, n) || n < 0 || n > CommandLine::kMaxSamples || (n & (n - 1)) != 0)
+         return needs = "0 (off) or 2, 4, 8 or 16 samples", false;
+       out.msaa = n;
+       return true;
+     }},
+    {"--data-dir",
+     [](const std::string& v, CommandLine& out, std::string&) { return out.dataDir = v, true; }},
+    {"--script",
+     [](const std::string& v, CommandLine& out, std::string&) { return out.scriptFile = v, true; }},
+    {"--state-out",
+     [](const std::string& v, CommandLine& out, std::string&) { return out.stateOut = v, true; }},
+    {"--screenshot",
+     [](const std::string& v, CommandLine& out, std::string&) { return out.screenshot = v, true; }},
+    {"--demo",
+     [](const std::string& v, CommandLine& out, std::string&) { return out.demo = v, true; }},
+};
+
+const ValueOption* FindValueOption(const std::string& name) {
+  for (const ValueOption& o : kValueOptions)
+    if (name == o.name) return &o;
+  return nullptr;
+}
+
+bool SetFlag(const std::string& name, CommandLine& out) {
+  if (name == "--help" || name == "-h")
+    out.help = true;
+  else if (name == "--version")
+    out.version = true;
+  else if (name == "--headless")
+    out.headless = true;
+  else if (name == "--fullscreen")
+    out.fullscreen = true;
+  else
+    return false;
+  return true;
 }
 }  // namespace
 
@@ -37,73 +119,44 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
                         std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-      }
-      into = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--help" || a == "-h") {
-      out.help = true;
-    } else if (a == "--version") {
-      out.version = true;
-    } else if (a == "--headless") {
-      out.headless = true;
-    } else if (a == "--frames") {
-      long long n;
-      if (!value(v)) return false;
-      if (!ParseNumber(v, n) || n < 0)
-        return error = "--frames needs a whole number >= 0, not " + v, false;
-      out.frames = n;
-    } else if (a == "--seconds") {
-      double s;
-      if (!value(v)) return false;
-      if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
-        return error = "--seconds needs a number >= 0, not " + v, false;
-      out.seconds = s;
-    } else if (a == "--seed") {
-      unsigned long long s;
-      if (!value(v)) return false;
-      if (!ParseNumber(v, s)) return error = "--seed needs a whole number, not " + v, false;
-      out.seed = s;
-    } else if (a == "--data-dir") {
-      if (!value(out.dataDir)) return false;
-    } else if (a == "--script") {
-      if (!value(out.scriptFile)) return false;
-    } else if (a == "--state-out") {
-      if (!value(out.stateOut)) return false;
-    } else if (a == "--screenshot") {
-      if (!value(out.screenshot)) return false;
-    } else if (a == "--demo") {
-      if (!value(out.demo)) return false;
-    } else if (a == "--window") {
-      if (!value(v)) return false;
-      if (!ParseSize(v, out.windowWidth, out.windowHeight))
-        return error = "--window needs WIDTHxHEIGHT, not " + v, false;
-    } else {
-      error = "unknown option: " + a;
-      return false;
+    size_t equals = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
+    bool inline_ = equals != std::string::npos;
+    std::string name = a.substr(0, equals);
+    if (SetFlag(name, out)) {
+      if (inline_) return error = name + " takes no value", false;
+      continue;
     }
+    const ValueOption* option = FindValueOption(name);
+    if (!option) return error = "unknown option " + name, false;
+    if (!inline_ && i + 1 >= args.size()) return error = name + " needs a value", false;
+    std::string value = inline_ ? a.substr(equals + 1) : args[++i];
+    if (value.empty()) return error = name + " needs a value", false;
+    if (name == "--seed" && value[0] == '-')
+      return error = "the seed must be non-negative, not " + value, false;
+    std::string needs;
+    if (!option->read(value, out, needs))
+      return error = name + " needs " + needs + ", not '" + value + "'", false;
   }
   return true;
 }
 
 std::string CommandLine::Usage() {
-  return "usage: zorvane [options]\n"
+  return "usage: zorvane [options]   (an option's value follows it, or comes after '=')\n"
          "  --help               show this text\n"
          "  --version            show the version\n"
          "  --headless           no window, no audio device, fixed 1/60 s frames\n"
+         "  --fullscreen         start on the whole screen (F11 or Alt+Enter switch)\n"
          "  --frames N           stop after N frames\n"
          "  --seconds S          stop after S seconds of game time\n"
-         "  --seed N             seed the random source\n"
+         "  --seed N             seed the random source (0 or more)\n"
          "  --data-dir DIR       where saved progress lives\n"
-         "  --script FILE        play timed input lines from FILE\n"
+         "  --script FILE        play timed input lines from FILE (at most 16 MB)\n"
          "  --state-out FILE     write a JSON snapshot of the game state at exit\n"
          "  --screenshot FILE    write a PNG of the last frame\n"
-         "  --window WxH         window size in pixels (default 480x800)\n"
+         "  --window WxH         window size in pixels, each side up to 8192\n"
+         "                       (default 480x800, made smaller to fit the display)\n"
+         "  --msaa N             anti-aliasing samples: 0 (off), 2, 4, 8 or 16\n"
+         "                       (default 4 on graphics hardware, off on a software renderer)\n"
          "  --demo NAME          run an engine demo scene instead of the game\n"
          "script lines (T in seconds since start, X Y in pixels with y upwards):\n"
          "  T down X Y | T move X Y | T up X Y | T tap X Y | T key NAME\n"

@@ -1,14 +1,21 @@
 #pragma once
-// The command line of the zorvane executable.
+// The command line of the zorvane executable. Options take their value as the next argument or
+// after '=' (--frames=600).
 
 #include <optional>
 #include <string>
 #include <vector>
 
 struct CommandLine {
+  // The largest window side --window accepts, in pixels.
+  static constexpr int kMaxWindowSide = 8192;
+  // The sample counts --msaa accepts; 0 turns anti-aliasing off.
+  static constexpr int kMaxSamples = 16;
+
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool fullscreen = false;
   std::optional<long long> frames;
   std::optional<double> seconds;
   std::optional<unsigned long long> seed;
@@ -17,10 +24,14 @@ struct CommandLine {
   std::string stateOut;
   std::string screenshot;
   std::string demo;
+  // Set by --window; without it the window takes its default size, fitted to the display.
+  bool windowGiven = false;
   int windowWidth = 480;
   int windowHeight = 800;
+  // Multisample anti-aliasing; unset: 4 samples on graphics hardware, off on a software renderer.
+  std::optional<int> msaa;
 
-  // Fills the options; on a bad or unknown option returns false with a message in error.
+  // Fills the options; on a bad or unknown option returns false with a one-line message.
   static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
   static std::string Usage();
 

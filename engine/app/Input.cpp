@@ -17,6 +17,9 @@ bool Input::GetKey(KeyCode key) {
 bool Input::GetKeyUp(KeyCode key) {
   return keyUp_[Index(key)];
 }
+int Input::GetKeyPresses(KeyCode key) {
+  return keyPresses_[Index(key)];
+}
 
 void Input::Queue(const InputEvent& event) {
   queued_.push_back(event);
@@ -26,9 +29,21 @@ void Input::BeginFrame() {
   pointerDown_ = pointerUp_ = false;
   std::fill(std::begin(keyDown_), std::end(keyDown_), false);
   std::fill(std::begin(keyUp_), std::end(keyUp_), false);
+  std::fill(std::begin(keyPresses_), std::end(keyPresses_), 0);
   text_.clear();
   applied_.swap(queued_);
   queued_.clear();
+  // A touch that starts in the frame the previous one lifted would be ended with it by anyone
+  // reading down, held and up together: it, and what follows it, waits for the next frame.
+  bool lifted = false;
+  for (size_t i = 0; i < applied_.size(); ++i) {
+    if (applied_[i].kind == InputEvent::Kind::PointerUp) lifted = true;
+    if (lifted && applied_[i].kind == InputEvent::Kind::PointerDown) {
+      queued_.assign(applied_.begin() + static_cast<long>(i), applied_.end());
+      applied_.resize(i);
+      break;
+    }
+  }
   for (const InputEvent& e : applied_) {
     switch (e.kind) {
       case InputEvent::Kind::PointerDown:
@@ -44,7 +59,8 @@ void Input::BeginFrame() {
         pointerHeld_ = false;
         break;
       case InputEvent::Kind::KeyDown:
-        keyDown_[Index(e.key)] = keyHeld_[Index(e.key)] = true;
+        ++keyPresses_[Index(e.key)];
+        if (!e.repeat) keyDown_[Index(e.key)] = keyHeld_[Index(e.key)] = true;
         break;
       case InputEvent::Kind::KeyUp:
         keyUp_[Index(e.key)] = true;
@@ -67,6 +83,7 @@ void Input::Reset() {
   std::fill(std::begin(keyHeld_), std::end(keyHeld_), false);
   std::fill(std::begin(keyDown_), std::end(keyDown_), false);
   std::fill(std::begin(keyUp_), std::end(keyUp_), false);
+  std::fill(std::begin(keyPresses_), std::end(keyPresses_), 0);
 }
 
 KeyCode Input::KeyFromName(std::string_view name) {

@@ -2,6 +2,7 @@
 // What the player did this frame: the pointer (mouse or touch) in screen pixels with y upwards,
 // and the keys. Backends and the script queue events; the frame applies them at its start.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ struct InputEvent {
   Vector2 position{};
   KeyCode key = KeyCode::None;
   std::string text = {};
+  // A key held down and repeating (text editing keys only): counts as a press, not as "went down".
+  bool repeat = false;
 };
 
 struct Input {
@@ -42,8 +45,13 @@ struct Input {
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // Presses of the key this frame, its held repeats included (an input field deletes once each).
+  static int GetKeyPresses(KeyCode key);
   // The back key of a phone; Escape on the desktop.
   static bool BackPressed() { return GetKeyDown(KeyCode::Escape); }
+  // Called at the start of the frame in which the back key went down, before any update; the
+  // composition root wires what the back key does where no page handles it itself.
+  static inline std::function<void()> onBack;
 
   static void Queue(const InputEvent& event);
   // Applies the queued events to this frame's state; the frame loop calls it first.
@@ -62,6 +70,7 @@ struct Input {
   static inline Vector2 pointer_{};
   static inline bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
   static inline bool keyHeld_[16] = {}, keyDown_[16] = {}, keyUp_[16] = {};
+  static inline int keyPresses_[16] = {};
   static inline std::vector<InputEvent> queued_, applied_;
   static inline std::string text_;
   static inline bool textInputWanted_ = false;
@@ -70,5 +79,8 @@ struct Input {
 // Applies the queued input at the start of each frame; the main loop adds it to the world.
 class InputSystem : public WorldSystem {
  public:
-  void BeginFrame() override { Input::BeginFrame(); }
+  void BeginFrame() override {
+    Input::BeginFrame();
+    if (Input::BackPressed() && Input::onBack) Input::onBack();
+  }
 };

@@ -1,8 +1,12 @@
 #include "engine/app/Script.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -105,14 +109,23 @@ bool Script::Parse(std::string_view text, Script& out, std::string& error) {
 }
 
 bool Script::Load(const std::string& path, Script& out, std::string& error) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0)
+    return error = "cannot read script " + path + ": " + std::strerror(errno), false;
+  if (S_ISDIR(info.st_mode)) return error = "script " + path + " is a folder, not a file", false;
+  // Read through the cap rather than trusting the size: a pipe or a device has none.
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read script " + path;
-    return false;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), out, error);
+  if (!in) return error = "cannot read script " + path + ": " + std::strerror(errno), false;
+  std::string text;
+  char chunk[1 << 16];
+  while (text.size() <= kMaxBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+  if (in.bad()) return error = "cannot read script " + path, false;
+  if (text.size() > kMaxBytes)
+    return error = "script " + path + " is larger than " + std::to_string(kMaxBytes >> 20) + " MB",
+           false;
+  if (!Parse(text, out, error)) return error = "script " + path + ": " + error, false;
+  return true;
 }
 
 ScriptPlayer::ScriptPlayer(Script script, Vector2 screenSize)

@@ -27,6 +27,8 @@ struct Script {
 
   // Returns false with "line N: ..." in error for the first malformed line.
   static bool Parse(std::string_view text, Script& out, std::string& error);
+  // A script is a text file of at most kMaxBytes; errors name the file.
+  static constexpr size_t kMaxBytes = size_t{16} << 20;
   static bool Load(const std::string& path, Script& out, std::string& error);
 };
 

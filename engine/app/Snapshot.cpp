@@ -1,8 +1,8 @@
 #include "engine/app/Snapshot.h"
 
-#include <fstream>
 #include <map>
 
+#include "engine/app/OutputFile.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -60,15 +60,7 @@ nlohmann::json StateSnapshot::Take(const World& world) {
 bool StateSnapshot::WriteFile(const World& world, const std::string& path, std::string& error) {
   // Names from the server or the opponent may hold broken UTF-8: replace it, never throw.
   std::string text = Take(world).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return error = "cannot write " + path, false;
-    out << text << '\n';
-    if (!out.flush()) return error = "cannot write " + path, false;
-  }
+  text += '\n';
   // A reader never sees a half-written snapshot.
-  if (std::rename(temporary.c_str(), path.c_str()) != 0)
-    return error = "cannot write " + path, false;
-  return true;
+  return OutputFile::Write(path, text, error);
 }

@@ -3,6 +3,9 @@
 #include <png.h>
 
 #include <cstring>
+#include <vector>
+
+#include "engine/app/OutputFile.h"
 
 bool PngFile::Write(const std::string& path, const Image& image, std::string& error) {
   if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
@@ -17,11 +20,19 @@ bool PngFile::Write(const std::string& path, const Image& image, std::string& er
   png.format = PNG_FORMAT_RGBA;
   // A negative stride hands libpng the rows bottom first.
   png_int_32 stride = -static_cast<png_int_32>(image.width * 4);
-  if (!png_image_write_to_file(&png, path.c_str(), 0, image.rgba.data(), stride, nullptr)) {
-    error = std::string("cannot write ") + path + ": " + png.message;
+  // Encoded in memory first, so the file is replaced whole and only if it is a regular file.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(png, size, 0, image.rgba.data(), stride, nullptr)) {
+    error = std::string("cannot encode ") + path + ": " + png.message;
     return false;
   }
-  return true;
+  std::vector<char> bytes(size);
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgba.data(), stride,
+                                 nullptr)) {
+    error = std::string("cannot encode ") + path + ": " + png.message;
+    return false;
+  }
+  return OutputFile::Write(path, std::string_view(bytes.data(), size), error);
 }
 
 bool PngFile::Read(const std::string& path, Image& out, std::string& error) {

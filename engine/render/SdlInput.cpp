@@ -14,33 +14,34 @@ Vector2 SdlInput::FromWindow(float x, float y) const {
   return {x * sx, drawable_.y - 1 - y * sy};
 }
 
-KeyCode SdlInput::KeyFor(SDL_Keycode key) {
+// By position on the keyboard, so WASD sits under the same fingers on AZERTY or Dvorak.
+KeyCode SdlInput::KeyFor(SDL_Scancode key) {
   switch (key) {
-    case SDLK_LEFT:
+    case SDL_SCANCODE_LEFT:
       return KeyCode::LeftArrow;
-    case SDLK_RIGHT:
+    case SDL_SCANCODE_RIGHT:
       return KeyCode::RightArrow;
-    case SDLK_UP:
+    case SDL_SCANCODE_UP:
       return KeyCode::UpArrow;
-    case SDLK_DOWN:
+    case SDL_SCANCODE_DOWN:
       return KeyCode::DownArrow;
-    case SDLK_a:
+    case SDL_SCANCODE_A:
       return KeyCode::A;
-    case SDLK_d:
+    case SDL_SCANCODE_D:
       return KeyCode::D;
-    case SDLK_w:
+    case SDL_SCANCODE_W:
       return KeyCode::W;
-    case SDLK_s:
+    case SDL_SCANCODE_S:
       return KeyCode::S;
-    case SDLK_SPACE:
+    case SDL_SCANCODE_SPACE:
       return KeyCode::Space;
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:
       return KeyCode::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
       return KeyCode::Return;
-    case SDLK_BACKSPACE:
+    case SDL_SCANCODE_BACKSPACE:
       return KeyCode::Backspace;
     default:
       return KeyCode::None;
@@ -80,10 +81,12 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& e) {
       return InputEvent{K::PointerUp, FromWindow(e.tfinger.x * window_.x, e.tfinger.y * window_.y)};
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (e.key.repeat) break;
-      KeyCode key = KeyFor(e.key.keysym.sym);
-      if (key == KeyCode::None) break;
-      return InputEvent{e.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp, {}, key};
+      KeyCode key = KeyFor(e.key.keysym.scancode);
+      // A held key repeats only where it edits text; a held arrow is one move.
+      if (key == KeyCode::None || (e.key.repeat && key != KeyCode::Backspace)) break;
+      InputEvent event{e.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp, {}, key};
+      event.repeat = e.key.repeat != 0;
+      return event;
     }
     case SDL_TEXTINPUT:
       // Already UTF-8 and composed by the input method; an empty commit carries nothing.

@@ -49,7 +49,8 @@ void InputField::Update() {
       if (characterLimit > 0 && Utf8::CountCharacters(text) >= characterLimit) break;
       text.append(Input::textThisFrame(), start, i - start);
     }
-    if (Input::GetKeyDown(KeyCode::Backspace)) Utf8::PopBack(text);
+    // Held down, Backspace repeats at the platform's rate.
+    for (int n = Input::GetKeyPresses(KeyCode::Backspace); n > 0; --n) Utf8::PopBack(text);
     caretTime_ += Time::unscaledDeltaTime;
     if (Input::GetKeyDown(KeyCode::Return)) Unfocus();
   }

@@ -18,12 +18,27 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(c.dataDir, "/tmp/d");
   EXPECT_EQ(c.windowWidth, 320);
   EXPECT_EQ(c.windowHeight, 240);
+  EXPECT_TRUE(c.windowGiven);
+}
+
+TEST(CommandLine, TakesValuesAfterAnEqualsSign) {
+  CommandLine c;
+  std::string error;
+  ASSERT_TRUE(CommandLine::Parse(
+      {"--frames=60", "--state-out=a=b.json", "--msaa=4", "--fullscreen"}, c, error))
+      << error;
+  EXPECT_EQ(*c.frames, 60);
+  EXPECT_EQ(c.stateOut, "a=b.json") << "only the first '=' splits";
+  EXPECT_EQ(*c.msaa, 4);
+  EXPECT_TRUE(c.fullscreen);
+  EXPECT_FALSE(c.windowGiven);
 }
 
 TEST(CommandLine, RefusesBadOptions) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},          {"--frames"},        {"--frames", "-3"},  {"--frames", "10x"},
-      {"--seconds", "inf"}, {"--window", "800"}, {"--window", "0x10"}};
+      {"--bogus"},          {"--frames"},        {"--frames", "-3"},   {"--frames", "10x"},
+      {"--seconds", "inf"}, {"--window", "800"}, {"--window", "0x10"}, {"--frames="},
+      {"--msaa", "3"},      {"--state-out", ""}};
   for (const auto& args : cases) {
     CommandLine c;
     std::string error;

@@ -119,4 +119,48 @@ TEST(Snapshot, BrokenUtf8FromOutsideIsReplacedNotFatal) {
   ASSERT_FALSE(read.is_discarded());
   EXPECT_EQ(read["names"]["fbNameEnemy"].get<std::string>().substr(0, 3), "Bob");
 }
+TEST(Input, ATouchStartingInTheFrameThePreviousLiftsIsKeptForTheNextFrame) {
+  using K = InputEvent::Kind;
+  Input::Reset();
+  Input::Queue({K::PointerDown, {100, 100}});
+  Input::BeginFrame();
+  // The first finger lifts and the next lands before the frame runs.
+  Input::Queue({K::PointerUp, {100, 100}});
+  Input::Queue({K::PointerDown, {300, 500}});
+  Input::Queue({K::KeyDown, {}, KeyCode::Space});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::mousePosition().x, 100) << "the lifted touch ends where it was";
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space)) << "what came after waits in order";
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::mousePosition().x, 300);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+  // A quick tap inside one frame still goes down and up in that frame.
+  Input::Queue({K::PointerUp, {300, 500}});
+  Input::BeginFrame();
+  Input::Queue({K::PointerDown, {50, 50}});
+  Input::Queue({K::PointerUp, {50, 50}});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  Input::Reset();
+}
+
+TEST(Input, TheBackKeyReachesItsHookAtTheStartOfTheFrame) {
+  Input::Reset();
+  int backs = 0;
+  Input::onBack = [&] { ++backs; };
+  InputSystem system;
+  Input::Queue({InputEvent::Kind::KeyDown, {}, KeyCode::Escape});
+  system.BeginFrame();
+  system.BeginFrame();  // still held: no second press
+  EXPECT_EQ(backs, 1);
+  Input::onBack = nullptr;
+  Input::Reset();
+}
 }  // namespace

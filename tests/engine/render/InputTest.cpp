@@ -34,10 +34,12 @@ SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID id = 1) {
   return e;
 }
 
-SDL_Event Key(Uint32 type, SDL_Keycode key, int repeat = 0) {
+// The key at that place on the keyboard; sym is what the layout prints on it.
+SDL_Event Key(Uint32 type, SDL_Scancode place, int repeat = 0, SDL_Keycode sym = SDLK_UNKNOWN) {
   SDL_Event e{};
   e.type = type;
-  e.key.keysym.sym = key;
+  e.key.keysym.scancode = place;
+  e.key.keysym.sym = sym;
   e.key.repeat = repeat;
   return e;
 }
@@ -94,25 +96,52 @@ TEST(SdlInput, OnlyOnePointerAndOnlyTheGamesKeys) {
   EXPECT_EQ(up->kind, K::PointerUp);
 
   struct KeyCase {
-    SDL_Keycode sdl;
+    SDL_Scancode place;
+    SDL_Keycode sym;
     KeyCode key;
   };
-  const KeyCase keys[] = {{SDLK_LEFT, KeyCode::LeftArrow},  {SDLK_d, KeyCode::D},
-                          {SDLK_SPACE, KeyCode::Space},     {SDLK_ESCAPE, KeyCode::Escape},
-                          {SDLK_AC_BACK, KeyCode::Escape},  {SDLK_RETURN, KeyCode::Return},
-                          {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace}};
+  // On AZERTY the key in W's place prints Z, and the one in A's place prints Q: still W and A.
+  const KeyCase keys[] = {{SDL_SCANCODE_LEFT, SDLK_LEFT, KeyCode::LeftArrow},
+                          {SDL_SCANCODE_D, SDLK_d, KeyCode::D},
+                          {SDL_SCANCODE_W, SDLK_z, KeyCode::W},
+                          {SDL_SCANCODE_A, SDLK_q, KeyCode::A},
+                          {SDL_SCANCODE_SPACE, SDLK_SPACE, KeyCode::Space},
+                          {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KeyCode::Escape},
+                          {SDL_SCANCODE_AC_BACK, SDLK_AC_BACK, KeyCode::Escape},
+                          {SDL_SCANCODE_RETURN, SDLK_RETURN, KeyCode::Return},
+                          {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KeyCode::Return},
+                          {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, KeyCode::Backspace}};
   for (const KeyCase& k : keys) {
-    auto down = input.Translate(Key(SDL_KEYDOWN, k.sdl));
+    auto down = input.Translate(Key(SDL_KEYDOWN, k.place, 0, k.sym));
     ASSERT_TRUE(down);
     EXPECT_EQ(down->kind, K::KeyDown);
     EXPECT_EQ(down->key, k.key);
   }
-  EXPECT_FALSE(input.Translate(Key(SDL_KEYDOWN, SDLK_LEFT, 1)));  // held-key repeats
-  EXPECT_FALSE(input.Translate(Key(SDL_KEYDOWN, SDLK_F5)));
-  auto released = input.Translate(Key(SDL_KEYUP, SDLK_w));
+  EXPECT_FALSE(input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_Z, 0, SDLK_w)))
+      << "AZERTY's W is in Z's place, not a game key";
+  EXPECT_FALSE(input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, 1)));  // held-key repeats
+  EXPECT_FALSE(input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_F5)));
+  auto released = input.Translate(Key(SDL_KEYUP, SDL_SCANCODE_W));
   ASSERT_TRUE(released);
   EXPECT_EQ(released->kind, K::KeyUp);
   EXPECT_EQ(released->key, KeyCode::W);
+}
+
+TEST(SdlInput, HeldBackspaceRepeatsAsPressesButGoesDownOnce) {
+  SdlInput input;
+  Input::Reset();
+  for (int repeat : {0, 1, 1})
+    if (auto e = input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, repeat)))
+      Input::Queue(*e);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::GetKeyPresses(KeyCode::Backspace), 3);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
+  Input::Queue(*input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, 1)));
+  Input::BeginFrame();
+  EXPECT_EQ(Input::GetKeyPresses(KeyCode::Backspace), 1);
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Backspace)) << "a repeat is no new press";
+  EXPECT_TRUE(Input::GetKey(KeyCode::Backspace));
+  Input::Reset();
 }
 
 TEST(SdlInput, TypedTextArrivesAsUtf8InOrder) {

@@ -18,7 +18,7 @@ TEST_F(GpuTest, WindowFollowsTheWishForTextAndPassesTypedTextOn) {
   SDL_PushEvent(&typed);
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
-  key.key.keysym.sym = SDLK_BACKSPACE;
+  key.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
   SDL_PushEvent(&key);
   window->PumpEvents();
   Input::BeginFrame();

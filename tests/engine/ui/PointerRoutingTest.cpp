@@ -111,7 +111,13 @@ TEST_F(PointerRoutingTest, InputFieldTakesTypedTextInAnyScript) {
   Input::Queue({InputEvent::Kind::KeyDown, {}, KeyCode::Backspace});
   Frame();
   EXPECT_EQ(field->text, "Привет<");
+  InputEvent held{InputEvent::Kind::KeyDown, {}, KeyCode::Backspace};
+  held.repeat = true;
+  Input::Queue(held);  // Backspace held down repeats
+  Input::Queue(held);
+  Frame();
+  EXPECT_EQ(field->text, "Приве");
   Tap(elsewhere);  // a press elsewhere ends the edit
   EXPECT_FALSE(field->isFocused());
-  EXPECT_EQ(recorder->lastText, "Привет<");
+  EXPECT_EQ(recorder->lastText, "Приве");
 }
