@@ -50,6 +50,7 @@ void PublishIcons() {
   Modules::listIconBonus.clear();
   Modules::listMissions.clear();
   Modules::listChallenge.clear();
+  AllLanguages::listIconLang.clear();
   for (const GameIcon& icon : GameIcons::Slots()) {
     if (icon.slot == "listIconItem")
       Modules::listIconItem.push_back(icon.sprite);
@@ -61,6 +62,8 @@ void PublishIcons() {
       Modules::iconScoreBooster = icon.sprite;
     else if (icon.slot == "iconAvatarNull")
       Modules::iconAvatarNull = icon.sprite;
+    else if (icon.slot == "listIconLang")
+      AllLanguages::listIconLang.push_back(icon.sprite);
     else if (icon.slot == "listMissions")
       // The pickup models come with the collectibles.
       Modules::listMissions.push_back({icon.sprite, nullptr});
@@ -68,6 +71,16 @@ void PublishIcons() {
       Modules::listChallenge.push_back({icon.value, nullptr, icon.sprite});
     else
       Log::Error("The icon table names no registry slot " + icon.slot);
+  }
+}
+
+// Headings and buttons in each language's heading font, longer texts in its body font.
+void PublishLanguageFonts() {
+  AllLanguages::listFontLangA.clear();
+  AllLanguages::listFontLangB.clear();
+  for (const std::string& code : AllLanguages::listLangShort) {
+    AllLanguages::listFontLangA.push_back(Fonts::ForLanguage(code, FontRole::Heading));
+    AllLanguages::listFontLangB.push_back(Fonts::ForLanguage(code, FontRole::Body));
   }
 }
 
@@ -83,6 +96,7 @@ void CreateSoundPlayers() {
 void PublishGameResources() {
   PublishSounds();
   PublishIcons();
+  PublishLanguageFonts();
   CreateSoundPlayers();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Publishes the game's resources into the registry at start-up: the named sounds, the icons of
+// Publishes the game's resources at start-up: into the registry the named sounds, the icons of
 // items, rewards, missions and challenge letters, and the pool of sound players that effect
-// sounds are played on (it survives scene loads).
+// sounds are played on (it survives scene loads); into the language tables each language's flag
+// and fonts.
 
 void PublishGameResources();
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/AutoRunStart.h"
 #include "game/SavedSnapshot.h"
+#include "localisation/AllLanguages.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -47,6 +48,7 @@ void WriteResourcesSection(nlohmann::json& s) {
   s["iconHeadStart"] = Named(Modules::iconHeadStart);
   s["iconScoreBooster"] = Named(Modules::iconScoreBooster);
   s["iconAvatarNull"] = Named(Modules::iconAvatarNull);
+  s["listIconLang"] = Named(AllLanguages::listIconLang);
   nlohmann::json missions = nlohmann::json::array();
   for (const ListMissionsClass& kind : Modules::listMissions) missions.push_back(Named(kind.icon));
   s["listMissions"] = std::move(missions);

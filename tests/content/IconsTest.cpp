@@ -28,6 +28,7 @@ TEST(Icons, EverySlotHasItsPicture) {
   EXPECT_EQ(Count("iconHeadStart"), 1);
   EXPECT_EQ(Count("iconScoreBooster"), 1);
   EXPECT_EQ(Count("iconAvatarNull"), 1);
+  EXPECT_EQ(Count("listIconLang"), 11) << "a flag per language";
   EXPECT_GE(Count("listMissions"), 1);
   EXPECT_EQ(GameIcons::Get("no-such-icon"), nullptr);
 }

@@ -42,6 +42,18 @@ TEST_F(Resources, EveryPictureListIsFilled) {
   EXPECT_EQ(Modules::listIconBonus[4], Modules::iconScoreBooster);
 }
 
+TEST_F(Resources, EveryLanguageHasItsFlagAndFonts) {
+  ASSERT_EQ(AllLanguages::listIconLang.size(), size_t{AllLanguages::count});
+  ASSERT_EQ(AllLanguages::listFontLangA.size(), size_t{AllLanguages::count});
+  ASSERT_EQ(AllLanguages::listFontLangB.size(), size_t{AllLanguages::count});
+  for (int i = 0; i < AllLanguages::count; ++i) {
+    EXPECT_NE(AllLanguages::listIconLang[i], nullptr) << i;
+    EXPECT_NE(AllLanguages::listFontLangA[i], nullptr) << i;
+    EXPECT_NE(AllLanguages::listFontLangB[i], nullptr) << i;
+  }
+  EXPECT_EQ(AllLanguages::listIconLang[7]->name, "lang-JP");
+}
+
 TEST_F(Resources, MissionAndChallengeKindsAreFilled) {
   ASSERT_FALSE(Modules::listMissions.empty());
   for (const ListMissionsClass& kind : Modules::listMissions) EXPECT_NE(kind.icon, nullptr);
