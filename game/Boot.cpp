@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/GameResources.h"
 #include "game/GameScenes.h"
+#include "game/SaveExercise.h"
 #include "game/SaveSeamWiring.h"
 #include "game/Snapshots.h"
 #include "game/TrackSeamWiring.h"
@@ -27,6 +28,10 @@ bool BootGame(World& world, const CommandLine& options, std::string& error) {
 
 bool BootGameWith(TrackContent content, World& world, const CommandLine& options,
                   std::string& error) {
+  if (!options.exercise.empty() && options.exercise != "saves") {
+    error = "unknown exercise: " + options.exercise;
+    return false;
+  }
   error = CheckTrackThemes(content, TrackContentRules{});
   if (!error.empty()) return false;
   Ads::SetProvider(std::make_unique<TestAdProvider>());
@@ -44,5 +49,6 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   AddRunnerSnapshotSection();
   RegisterPhysicsSnapshot();
   world.LoadScene("Loading");
+  if (options.exercise == "saves") SaveExercise::Install();
   return true;
 }

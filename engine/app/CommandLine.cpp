@@ -85,6 +85,8 @@ const ValueOption kValueOptions[] = {
      [](const std::string& v, CommandLine& out, std::string&) { return out.screenshot = v, true; }},
     {"--demo",
      [](const std::string& v, CommandLine& out, std::string&) { return out.demo = v, true; }},
+    {"--exercise",
+     [](const std::string& v, CommandLine& out, std::string&) { return out.exercise = v, true; }},
 };
 
 const ValueOption* FindValueOption(const std::string& name) {
@@ -158,6 +160,9 @@ std::string CommandLine::Usage() {
          "  --msaa N             anti-aliasing samples: 0 (off), 2, 4, 8 or 16\n"
          "                       (default 4 on graphics hardware, off on a software renderer)\n"
          "  --demo NAME          run an engine demo scene instead of the game\n"
+         "  --exercise NAME      let the game exercise itself while it plays (saves: change and\n"
+         "                       save settings and the track position every frame, logging each\n"
+         "                       save once it has returned)\n"
          "script lines (T in seconds since start, X Y in pixels with y upwards):\n"
          "  T down X Y | T move X Y | T up X Y | T tap X Y | T key NAME\n"
          "  T swipe left|right|up|down | T dump FILE | T screenshot FILE | T quit\n";

@@ -26,6 +26,8 @@ struct CommandLine {
   std::string demo;
   // Set by --window; without it the window takes its default size, fitted to the display.
   bool windowGiven = false;
+  // A named exercise the game runs by itself while it plays (soak and kill tests).
+  std::string exercise;
   int windowWidth = 480;
   int windowHeight = 800;
   // Multisample anti-aliasing; unset: 4 samples on graphics hardware, off on a software renderer.

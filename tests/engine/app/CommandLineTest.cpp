@@ -8,7 +8,7 @@ TEST(CommandLine, ReadsEveryOption) {
   std::string error;
   ASSERT_TRUE(CommandLine::Parse(
       {"--headless", "--frames", "600", "--seconds", "2.5", "--seed", "9", "--data-dir", "/tmp/d",
-       "--script", "s.txt", "--state-out", "o.json", "--window", "320x240"},
+       "--script", "s.txt", "--state-out", "o.json", "--window", "320x240", "--exercise", "saves"},
       c, error))
       << error;
   EXPECT_TRUE(c.headless);
@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(c.windowWidth, 320);
   EXPECT_EQ(c.windowHeight, 240);
   EXPECT_TRUE(c.windowGiven);
+  EXPECT_EQ(c.exercise, "saves");
 }
 
 TEST(CommandLine, TakesValuesAfterAnEqualsSign) {
@@ -38,7 +39,7 @@ TEST(CommandLine, RefusesBadOptions) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},          {"--frames"},        {"--frames", "-3"},   {"--frames", "10x"},
       {"--seconds", "inf"}, {"--window", "800"}, {"--window", "0x10"}, {"--frames="},
-      {"--msaa", "3"},      {"--state-out", ""}};
+      {"--msaa", "3"},      {"--state-out", ""}, {"--exercise"}};
   for (const auto& args : cases) {
     CommandLine c;
     std::string error;

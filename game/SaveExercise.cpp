@@ -1,0 +1,72 @@
+#include "game/SaveExercise.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "state/Modules.h"
+#include "state/SaveLoadData.h"
+#include "state/SavedKeys.h"
+#include "track/TerrainController.h"
+
+namespace {
+std::vector<const SavedKey*> Rows(bool settings) {
+  std::vector<const SavedKey*> rows;
+  for (const SavedKey& row : SavedKeys())
+    if (settings ? row.setting : row.step == LoadStep::track) rows.push_back(&row);
+  return rows;
+}
+
+void Report(const char* phase, int step, const std::vector<const SavedKey*>& rows, bool intended) {
+  std::string line = std::string("save exercise: ") + phase + " " + std::to_string(step);
+  for (const SavedKey* row : rows) {
+    std::string value = intended ? SavedText(*row) : SaveLoadData::LoadData(row->key, true);
+    line += " " + std::string(row->key) + "=" + value;
+  }
+  Log::Info(line);
+}
+}  // namespace
+
+void SaveExercise::Install() {
+  GameObject* host = GameObject::Create("SaveExercise");
+  DontDestroyOnLoad(host);
+  host->AddComponent<SaveExercise>();
+}
+
+// It starts with the main scene, long after the start-up load.
+void SaveExercise::Update() {
+  Camera* camera = Camera::main();
+  if (!camera || !camera->GetComponent<TerrainController>()) return;
+  ++step_;
+  if (Modules::statusGame == StatusGame::play && step_ % 2 == 0)
+    SaveTrackPosition();
+  else
+    SaveSettings();
+}
+
+// Each step gives the settings a combination of values different from the step before.
+void SaveExercise::SaveSettings() {
+  using M = Modules;
+  M::valueSensitivity = step_ % 101;
+  M::volumeBackground = step_ % 2;
+  M::volumeAction = step_ / 2 % 2;
+  M::reducedEffect = step_ / 3 % 2;
+  M::countryEnemy = step_ / 5 % 2;
+  M::curvedWorld = step_ / 7 % 2;
+  static const std::vector<const SavedKey*> rows = Rows(true);
+  Report("begin", step_, rows, true);
+  M::SaveSettingValue();
+  Report("done", step_, rows, false);
+}
+
+void SaveExercise::SaveTrackPosition() {
+  static const std::vector<const SavedKey*> rows = Rows(false);
+  std::string line = "save exercise: begin " + std::to_string(step_);
+  for (const SavedKey* row : rows) line += " " + std::string(row->key) + "=?";
+  Log::Info(line);
+  Modules::UpdateIndexRunTerrain();
+  Report("done", step_, rows, false);
+}
