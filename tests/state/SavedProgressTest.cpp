@@ -23,40 +23,6 @@ const std::vector<std::string> kCodes = {"EN", "RU", "FR", "DE", "ES", "PT",
                                          "SA", "JP", "KR", "CN", "VN"};
 constexpr DateTime kToday{2026, 3, 7, 12, 30, 0, 6};
 
-// The registry's values before any load, for every field the saved keys fill.
-void ResetSavedFields() {
-  using M = Modules;
-  M::totalScore = 100;
-  M::totalCoin = 0;
-  M::totalKey = 10;
-  M::totalSkis = 5;
-  M::totalHeadStart = 0;
-  M::totalScoreBooster = 0;
-  M::codeHeroUse = M::codeSkisUse = "001";
-  M::levelUpgradeRocket = M::levelUpgradePower = M::levelUpgradeMagnet = M::levelUpgradeXPoint =
-      M::levelUpgradeCable = M::levelUpgradeSkis = 0;
-  M::listHeroUnlock = M::listSkisUnlock = {"001"};
-  M::bonusFacebook = "No";
-  M::autoCheckLang = 1;
-  M::indexLanguage = 0;
-  M::volumeBackground = M::volumeAction = 1;
-  M::reducedEffect = M::skyEffect = 0;
-  M::valueSensitivity = 60;
-  M::countryEnemy = M::curvedWorld = 1;
-  M::clickRate = 0;
-  M::coinMaxInvite = 5000;
-  M::indexTypeTerrain = M::indexRunTerrain = 0;
-  M::pointRunTerrain = M::pointHeroTerrain = 0;
-  M::listCodeTerrain.clear();
-  M::gameGuide = "YES";
-  M::dataMissionsUse = M::dataChallengeUse = M::dataMissionsOld = M::dataChallengeOld = "";
-  M::namePlayOnline = M::nameRoomOnline = "";
-  M::bonusFirst = M::bonusWin = M::totalWin = 0;
-  M::newMissions = M::newChallenge = false;
-  M::fbName = "Null";
-  M::totalUseGame = 0;
-}
-
 class SavedProgress : public ::testing::Test {
  protected:
   TempDir dir;
@@ -64,7 +30,7 @@ class SavedProgress : public ::testing::Test {
   std::string path = dir.File("preferences.db");
 
   void SetUp() override {
-    ResetSavedFields();
+    Modules::ResetAll();
     Device::uniqueIdentifierOverride = "Tester01";
     SetDeviceLanguage("C");
     DateTime::SetNowForTests(kToday);
@@ -89,7 +55,7 @@ class SavedProgress : public ::testing::Test {
   // A new launch: the registry back to its defaults, the store read again from its file, the
   // start-up component woken.
   void Launch() {
-    ResetSavedFields();
+    Modules::ResetAll();
     PreferenceStore::OpenShared(path);
     GameObject::Create("LoadDataGame")->AddComponent<LoadDataGame>();
   }
@@ -237,7 +203,7 @@ TEST_F(SavedProgress, TheDeviceLanguageIsPickedOnceWhenTheGameOffersIt) {
     SaveLoadData::khoaBiMat = SaveLoadData::KeyOfDevice("Tester01");
     if (c.savedCode) SaveLoadData::SaveData("SaveSetLanguage", c.savedCode, true);
     SetDeviceLanguage(c.locale);
-    ResetSavedFields();
+    Modules::ResetAll();
     M::indexLanguage = 4;  // the index before the load
     PreferenceStore::OpenShared(path);
     M::LoadDataSave();
