@@ -2,6 +2,7 @@
 // the speed ramp and the distance formula give for the time played.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -16,9 +17,11 @@
 
 namespace {
 nlohmann::json RunHeadless(double seconds) {
-  std::string out = ::testing::TempDir() + "zorvane-boot-test.json";
+  // Named per process: test runs of several build trees share the temporary folder.
+  std::string stem = ::testing::TempDir() + "zorvane-boot-test-" + std::to_string(getpid());
+  std::string out = stem + ".json";
   std::string secondsText = std::to_string(seconds);
-  std::string data = ::testing::TempDir() + "zorvane-boot-test-data";
+  std::string data = stem + "-data";
   std::filesystem::remove_all(data);
   std::vector<std::string> args = {"zorvane",     "--headless", "--seconds",  secondsText,
                                    "--state-out", out,          "--data-dir", data};
