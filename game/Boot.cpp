@@ -19,6 +19,7 @@
 #include "game/SaveSeamWiring.h"
 #include "game/Snapshots.h"
 #include "game/TrackSeamWiring.h"
+#include "online/ScoreServerAddress.h"
 #include "platform/ads/TestAdProvider.h"
 #include "runner/RunnerSnapshot.h"
 
@@ -42,6 +43,10 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   PreferenceStore::OpenShared(PreferenceStore::DefaultPath(options.dataDir));
   WireSaveSeams();
   WireTrackSeams();
+  if (!options.scoreServer.empty() && !ScoreServerAddress::Set(options.scoreServer)) {
+    error = "--score-server needs an http or https address";
+    return false;
+  }
   if (!options.headless) AudioSystem::Of(world).OpenDevice();
   Heroes::Register();
   RegisterGameScenes(std::move(content));

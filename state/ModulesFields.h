@@ -129,6 +129,7 @@ VALUE(social, int, coinMaxInvite, 5000)
 VALUE(social, Color, colorListLine, Color(0.9216f, 0.9216f, 0.9216f, 1))
 
 // Score server and request timing
+VALUE(scoreServer, std::string, scoreServerUrl, ZORVANE_SCORE_SERVER_URL)
 VALUE(scoreServer, std::string, linkPost, ZORVANE_SCORE_SERVER_URL "PostScoreZV.php")
 VALUE(scoreServer, std::string, linkGet, ZORVANE_SCORE_SERVER_URL "GetScoreZV.php")
 VALUE(scoreServer, std::string, linkGetCountry, ZORVANE_SCORE_SERVER_URL "GetScoreCountryZV.php")

@@ -87,6 +87,8 @@ const ValueOption kValueOptions[] = {
      [](const std::string& v, CommandLine& out, std::string&) { return out.demo = v, true; }},
     {"--exercise",
      [](const std::string& v, CommandLine& out, std::string&) { return out.exercise = v, true; }},
+    {"--score-server", [](const std::string& v, CommandLine& out,
+                          std::string&) { return out.scoreServer = v, true; }},
 };
 
 const ValueOption* FindValueOption(const std::string& name) {
@@ -163,6 +165,7 @@ std::string CommandLine::Usage() {
          "  --exercise NAME      let the game exercise itself while it plays (saves: change and\n"
          "                       save settings and the track position every frame, logging each\n"
          "                       save once it has returned)\n"
+         "  --score-server URL   base address of the score server (http or https)\n"
          "script lines (T in seconds since start, X Y in pixels with y upwards):\n"
          "  T down X Y | T move X Y | T up X Y | T tap X Y | T key NAME\n"
          "  T swipe left|right|up|down | T dump FILE | T screenshot FILE | T quit\n";

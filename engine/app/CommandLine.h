@@ -24,6 +24,7 @@ struct CommandLine {
   std::string stateOut;
   std::string screenshot;
   std::string demo;
+  std::string scoreServer;  // base address of the score server; empty keeps the saved one
   // Set by --window; without it the window takes its default size, fitted to the display.
   bool windowGiven = false;
   // A named exercise the game runs by itself while it plays (soak and kill tests).

@@ -32,8 +32,13 @@ WebRequest::~WebRequest() {
 }
 
 WebRequestPtr WebRequest::Post(const std::string& url, const WebForm& form) {
+  return Post(url, form, settings);
+}
+
+WebRequestPtr WebRequest::Post(const std::string& url, const WebForm& form,
+                               const WebSettings& limits) {
   std::string body = form.Encode();
-  return Start(WebRequestPtr(new WebRequest(url, Kind::Text, settings)), &body);
+  return Start(WebRequestPtr(new WebRequest(url, Kind::Text, limits)), &body);
 }
 
 WebRequestPtr WebRequest::GetText(const std::string& url) {
@@ -63,7 +68,7 @@ WebRequestPtr WebRequest::Start(WebRequestPtr request, const std::string* postBo
   curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, s.followRedirects ? 1L : 0L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(s.connectTimeoutSeconds));
@@ -101,6 +106,10 @@ void WebRequest::Fail(std::string why) {
 
 void WebRequest::Finish(int curlResult) {
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &statusCode_);
+  char* redirect = nullptr;
+  if (!limits_.followRedirects &&
+      curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK && redirect)
+    redirectUrl_ = redirect;
   curl_easy_cleanup(easy_);
   easy_ = nullptr;
   auto result = static_cast<CURLcode>(curlResult);
@@ -110,6 +119,12 @@ void WebRequest::Finish(int curlResult) {
   }
   if (result != CURLE_OK) return Fail(curlError_[0] ? curlError_ : curl_easy_strerror(result));
   if (statusCode_ >= 400) return Fail("HTTP " + std::to_string(statusCode_));
+  if (!redirectUrl_.empty()) {
+    body_.clear();
+    error_ = "redirected";
+    done_ = true;
+    return;
+  }
   if (kind_ == Kind::Picture) {
     std::string why;
     auto bytes = std::span(reinterpret_cast<const uint8_t*>(body_.data()), body_.size());

@@ -20,6 +20,9 @@ struct WebSettings {
   float totalTimeoutSeconds = 120;
   size_t maxBodyBytes = 8u << 20;
   PictureLimits pictureLimits;
+  // Off: a redirect ends the request with the error "redirected" and its target in
+  // redirectUrl(), so the caller can check where it leads before following it.
+  bool followRedirects = true;
 };
 
 class WebRequest;
@@ -33,6 +36,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   static inline WebSettings settings;
 
   static WebRequestPtr Post(const std::string& url, const WebForm& form);
+  static WebRequestPtr Post(const std::string& url, const WebForm& form, const WebSettings& limits);
   static WebRequestPtr GetText(const std::string& url);
   // The answer is decoded (PNG or JPEG, within settings.pictureLimits) when it arrives.
   static WebRequestPtr GetPicture(const std::string& url);
@@ -50,6 +54,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   const std::string& text() const { return body_; }
   long statusCode() const { return statusCode_; }
   const std::string& url() const { return url_; }
+  // Where a redirect that was not followed points; empty otherwise.
+  const std::string& redirectUrl() const { return redirectUrl_; }
   // The decoded picture of a successful picture request; empty otherwise. Whoever shows it
   // makes the texture, so the web layer needs no renderer.
   const Image& picture() const { return picture_; }
@@ -75,7 +81,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   bool done_ = false;
   bool overflow_ = false;
   long statusCode_ = 0;
-  std::string error_, body_;
+  std::string error_, body_, redirectUrl_;
   Image picture_;
 };
 

@@ -1,5 +1,5 @@
-#include "servers/scores/CommandLine.h"
 #include "servers/scores/ScoreRules.h"
+#include "servers/scores/ScoresCommandLine.h"
 
 namespace {
 int SetDay(ScoreStore& store, DayKind kind, const std::vector<std::string>& words, std::string& out,

@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "servers/scores/CommandLine.h"
+#include "servers/scores/ScoresCommandLine.h"
 
 int main(int argc, char** argv) {
-  CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  ScoresCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (line.help) {
     std::fputs(line.admin ? kAdminHelp : kServerHelp, stdout);
     return 0;

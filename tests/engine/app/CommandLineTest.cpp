@@ -8,7 +8,8 @@ TEST(CommandLine, ReadsEveryOption) {
   std::string error;
   ASSERT_TRUE(CommandLine::Parse(
       {"--headless", "--frames", "600", "--seconds", "2.5", "--seed", "9", "--data-dir", "/tmp/d",
-       "--script", "s.txt", "--state-out", "o.json", "--window", "320x240", "--exercise", "saves"},
+       "--script", "s.txt", "--state-out", "o.json", "--window", "320x240", "--exercise", "saves",
+       "--score-server", "http://10.0.2.2:8088/"},
       c, error))
       << error;
   EXPECT_TRUE(c.headless);
@@ -20,6 +21,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(c.windowHeight, 240);
   EXPECT_TRUE(c.windowGiven);
   EXPECT_EQ(c.exercise, "saves");
+  EXPECT_EQ(c.scoreServer, "http://10.0.2.2:8088/");
 }
 
 TEST(CommandLine, TakesValuesAfterAnEqualsSign) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "servers/scores/CommandLine.h"
 #include "servers/scores/RateLimiter.h"
 #include "servers/scores/ScoreRules.h"
+#include "servers/scores/ScoresCommandLine.h"
 
 TEST(ScoreRules, CleanNameDropsMarkupSeparatorsAndControls) {
   const std::pair<std::string, std::string> cases[] = {
@@ -38,8 +38,9 @@ TEST(ScoreRules, RateLimiterCountsPerKeyAndMinuteWithinItsTable) {
 }
 
 TEST(ScoresCommandLine, ReadsOptionsAndRefusesBadOnes) {
-  CommandLine line = ParseCommandLine({"--port", "0", "--data-dir", "/tmp/x", "--threads", "3",
-                                       "--max-rise-per-second", "7", "--posts-per-minute", "0"});
+  ScoresCommandLine line =
+      ParseCommandLine({"--port", "0", "--data-dir", "/tmp/x", "--threads", "3",
+                        "--max-rise-per-second", "7", "--posts-per-minute", "0"});
   EXPECT_EQ(line.error, "");
   EXPECT_EQ(line.service.port, 0);
   EXPECT_EQ(line.store.dataDir, "/tmp/x");
@@ -47,7 +48,7 @@ TEST(ScoresCommandLine, ReadsOptionsAndRefusesBadOnes) {
   EXPECT_EQ(line.service.limits.maxRisePerSecond, 7);
   EXPECT_EQ(line.service.limits.postsPerMinutePerDevice, 0);
 
-  CommandLine admin = ParseCommandLine({"admin", "--db", "postgresql://h/db", "counts"});
+  ScoresCommandLine admin = ParseCommandLine({"admin", "--db", "postgresql://h/db", "counts"});
   EXPECT_TRUE(admin.admin);
   EXPECT_EQ(admin.store.db, "postgresql://h/db");
   EXPECT_EQ(admin.adminWords, std::vector<std::string>{"counts"});

@@ -12,9 +12,9 @@
 #include <string>
 #include <thread>
 
-#include "servers/scores/CommandLine.h"
 #include "servers/scores/ScoreService.h"
 #include "servers/scores/ScoreStore.h"
+#include "servers/scores/ScoresCommandLine.h"
 
 enum class Database { Sqlite, Postgres };
 

@@ -1,4 +1,4 @@
-#include "servers/scores/CommandLine.h"
+#include "servers/scores/ScoresCommandLine.h"
 
 #include <cstdlib>
 #include <functional>
@@ -50,8 +50,8 @@ bool ReadNumber(const std::string& text, long long max, long long& out) {
 }
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  CommandLine line;
+ScoresCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  ScoresCommandLine line;
   ServiceSettings& s = line.service;
   ScoreLimits& l = s.limits;
   // Each numeric option: where it goes and its largest value.

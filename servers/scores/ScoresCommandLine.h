@@ -13,7 +13,7 @@ struct StoreOptions {
   std::string db;       // a postgresql:// connection string, or empty for SQLite
 };
 
-struct CommandLine {
+struct ScoresCommandLine {
   bool help = false;
   bool admin = false;
   StoreOptions store;
@@ -22,7 +22,7 @@ struct CommandLine {
   std::string error;                    // set when the line cannot be used
 };
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+ScoresCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 extern const char* const kServerHelp;
 extern const char* const kAdminHelp;
 
