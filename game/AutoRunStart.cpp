@@ -1,54 +1,127 @@
 #include "game/AutoRunStart.h"
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "platform/ads/Ads.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
 
+namespace {
+std::string Whole(float value) {
+  return std::to_string(Mathf::RoundToInt(value));
+}
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+  if (Label* l = label.Get()) l->text = text;
+}
+
+void ShowObject(const Ref<Button>& button, bool shown) {
+  if (Button* b = button.Get()) b->gameObject->SetActive(shown);
+}
+}  // namespace
+
+const MethodTable& AutoRunStart::Methods() const {
+  static const MethodTable table = MethodTable()
+                                       .Add<&AutoRunStart::ButtonPlayClick>("ButtonPlayClick")
+                                       .Add<&AutoRunStart::ButtonGoHomeClick>("ButtonGoHomeClick");
+  return table;
+}
+
 void AutoRunStart::Start() {
-  BeginRun();
+  Modules::autoTapPlay = true;
+  ResetGame();
 }
 
 void AutoRunStart::Update() {
-  if (Modules::statusGame != StatusGame::over) {
+  if (Modules::statusGame != StatusGame::over || !Modules::runSettled) {
     overSince_ = -1;
     return;
   }
   if (overSince_ < 0) overSince_ = Time::unscaledTime;
-  if (Time::unscaledTime - overSince_ >= pauseAfterRun) BeginRun();
+  if (restartByItself && Time::unscaledTime - overSince_ >= pauseAfterRun) ButtonPlayClick();
+}
+
+void AutoRunStart::ButtonPlayClick() {
+  Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
+  if (Modules::statusGame == StatusGame::menu) {
+    BeginRun();
+    return;
+  }
+  Modules::autoTapPlay = true;
+  ResetGame();
+}
+
+void AutoRunStart::ButtonGoHomeClick() {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  ResetGame();
+}
+
+void AutoRunStart::ResetGame() {
+  // Every return to the main page asks for an advert; the service decides whether one shows.
+  Ads::ShowInterstitial();
+  if (GameObject* root = panel.panelRunEnd.Get()) root->SetActive(false);
+  if (Label* coins = Modules::textCoinPlay.Get()) coins->text = "0";
+  Camera* camera = Camera::main();
+  if (camera) {
+    Modules::PlayAudioClipLoop(Modules::audioBackgrond, camera->gameObject);
+    if (auto* animator = camera->GetComponent<Animator>()) animator->Play("CameraMenuIdle");
+  }
+  // The tutorial needs the main page's guide panel; until it exists the run is a normal one.
+  Modules::gameGuide = "NO";
+  Modules::ResetGame();
+  if (auto* track = camera ? camera->GetComponent<TerrainController>() : nullptr)
+    track->ResetTerrain();
+  if (auto* rig = camera ? camera->GetComponent<CameraController>() : nullptr) rig->CallStart();
+  if (GameObject* hero = Modules::mainCharacter.Get()) {
+    // Back on the runner's spot, as the main page places a new runner before each run.
+    hero->transform->SetPosition({0, Modules::pointHeroTerrain + 0.3f, 0});
+    if (auto* runner = hero->GetComponent<HeroController>()) runner->SetRigibodyNormal();
+  }
+  if (Modules::autoTapPlay) {
+    Modules::autoTapPlay = false;
+    BeginRun();
+    return;
+  }
+  ShowMenu();
 }
 
 void AutoRunStart::BeginRun() {
+  if (GameObject* root = panel.panelRunEnd.Get()) root->SetActive(false);
   Camera* camera = Camera::main();
-  TerrainController* track = camera ? camera->GetComponent<TerrainController>() : nullptr;
-  if (!track) return;
-  // The tutorial needs the runner and the main page's guide panel; until they exist the run is a
-  // normal one.
-  Modules::gameGuide = "NO";
-  Modules::speedGame = 0.78f;
-  Modules::speedAddMoreUse = 1;
-  Modules::scorePlayer = 0;
-  Modules::coinPlayer = 0;
-  Modules::distanceEnemy = 1;
-  Modules::xPointPlayer = 1;
-  Modules::runGameOverEffect = false;
-  Modules::getPointFirst = false;
-  track->ResetTerrain();
-  Modules::PlayAudioClipLoop(Modules::audioBackgrond, camera->gameObject);
-  if (auto* rig = camera->GetComponent<CameraController>()) rig->CallStart();
-  if (auto* animator = camera->GetComponent<Animator>()) {
-    animator->Play("CameraMenuIdle");
-    animator->SetTrigger("TriPlay");
-  }
+  if (!camera || !camera->GetComponent<TerrainController>()) return;
+  if (auto* animator = camera->GetComponent<Animator>()) animator->SetTrigger("TriPlay");
   Modules::statusGame = StatusGame::play;
-  if (GameObject* hero = Modules::mainCharacter.Get()) {
-    // Back on the runner's spot, as the main page places it before each run.
-    hero->transform->SetPosition({0, Modules::pointHeroTerrain + 0.3f, 0});
+  if (GameObject* hero = Modules::mainCharacter.Get())
     if (auto* runner = hero->GetComponent<HeroController>()) runner->ReStart();
-  }
   startedAt = Time::time;
+}
+
+void AutoRunStart::ShowMenu() {
+  GameObject* root = panel.panelRunEnd.Get();
+  if (!root) return;
+  SetText(panel.textTitle, "Zorvane");
+  SetText(panel.textScore, "");
+  SetText(panel.textCoin, "Coins " + std::to_string(Modules::totalCoin));
+  SetText(panel.textBestScore, "Best score " + Whole(Modules::totalScore));
+  ShowObject(panel.buttonGoHome, false);
+  ShowObject(panel.buttonPlay, true);
+  root->SetActive(true);
+}
+
+void AutoRunStart::ShowRunEnd() {
+  GameObject* root = panel.panelRunEnd.Get();
+  if (!root) return;
+  SetText(panel.textTitle, Modules::newBestSettled ? "New best score!" : "Run over");
+  SetText(panel.textScore, "Score " + Whole(Modules::scorePlayer));
+  SetText(panel.textCoin, "Coins " + std::to_string(Modules::coinPlayer));
+  SetText(panel.textBestScore, "Best score " + Whole(Modules::totalScore));
+  ShowObject(panel.buttonGoHome, true);
+  ShowObject(panel.buttonPlay, true);
+  root->SetActive(true);
 }

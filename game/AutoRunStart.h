@@ -1,21 +1,36 @@
 #pragma once
-// Starts a run by itself once the main scene is up, and a new one a little after a run ends, so
-// that the game can be played, watched and measured before the main page exists (the main
-// page's tap to play replaces it).
+// Stands in for the main page until it exists: starts a run by itself once the main scene is up,
+// shows the end-of-run panel when a run has been settled, and leaves it for the menu or straight
+// for the next run. Without a player (headless) the next run starts by itself a little after a
+// run ends, so that the game can be watched and measured.
 
+#include "content/pages/PanelRunEnd.h"
 #include "engine/core/Component.h"
 
 class AutoRunStart : public Component {
  public:
   // Scaled time at which the run entered play; -1 before.
   static inline float startedAt = -1;
-  // Seconds a finished run stays on screen before the next one starts.
+  // Seconds a finished run stays on screen before the next one starts by itself.
   float pauseAfterRun = 2.5f;
+  bool restartByItself = false;
+  PanelRunEnd panel;
 
+  const MethodTable& Methods() const override;
   void Start() override;
   void Update() override;
 
+  // Back to the menu: an advert asked for, the shared state and the track put back, the camera
+  // in its menu pose; the run starts at once when autoTapPlay is set.
+  void ResetGame();
+  // The panel's buttons.
+  void ButtonPlayClick();
+  void ButtonGoHomeClick();
+  // The settled run's result on the panel.
+  void ShowRunEnd();
+
  private:
+  void ShowMenu();
   void BeginRun();
   float overSince_ = -1;
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/GameResources.h"
 #include "game/GameScenes.h"
+#include "game/RunSeamWiring.h"
 #include "game/SaveExercise.h"
 #include "game/SaveSeamWiring.h"
 #include "game/Snapshots.h"
@@ -35,7 +36,8 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   }
   error = CheckTrackThemes(content, TrackContentRules{});
   if (!error.empty()) return false;
-  Ads::SetProvider(std::make_unique<TestAdProvider>());
+  // No advert network on the desktop: the stand-in completes at once unless asked to show.
+  Ads::SetProvider(std::make_unique<TestAdProvider>(options.testAds && !options.headless));
   world.AddSystem<PhysicsWorld>();
   UiSystem::Get();
   PublishGameResources();
@@ -43,13 +45,14 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   PreferenceStore::OpenShared(PreferenceStore::DefaultPath(options.dataDir));
   WireSaveSeams();
   WireTrackSeams();
+  WireRunSeams();
   if (!options.scoreServer.empty() && !ScoreServerAddress::Set(options.scoreServer)) {
     error = "--score-server needs an http or https address";
     return false;
   }
   if (!options.headless) AudioSystem::Of(world).OpenDevice();
   Heroes::Register();
-  RegisterGameScenes(std::move(content));
+  RegisterGameScenes(std::move(content), options.headless);
   AddStateSnapshotSections();
   AddRunnerSnapshotSection();
   RegisterPhysicsSnapshot();

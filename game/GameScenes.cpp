@@ -24,6 +24,7 @@
 
 namespace {
 std::shared_ptr<TrackContent> loadedContent;
+bool restartByItself = false;
 
 void BuildLoading() {
   // First, so that the saved progress is in place before anything else of the scene starts.
@@ -78,11 +79,14 @@ void BuildMain() {
   Modules::mainCharacter = Instantiate(*Templates::Find(Heroes::firstHero), container->transform);
   container->AddComponent<SwipeInput>();
 
-  GameObject::Create("AutoRunStart")->AddComponent<AutoRunStart>();
+  auto* page = GameObject::Create("AutoRunStart")->AddComponent<AutoRunStart>();
+  page->restartByItself = restartByItself;
+  page->panel = PanelRunEnd::Build(container->transform, page);
 }
 }  // namespace
 
-void RegisterGameScenes(TrackContent content) {
+void RegisterGameScenes(TrackContent content, bool withoutPlayer) {
+  restartByItself = withoutPlayer;
   loadedContent = std::make_shared<TrackContent>(std::move(content));
   SceneManager::Register("Loading", BuildLoading);
   SceneManager::Register("Main", BuildMain);

@@ -1,10 +1,12 @@
 #include "game/Snapshots.h"
 
 #include "engine/app/Snapshot.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/AutoRunStart.h"
 #include "game/SavedSnapshot.h"
 #include "localisation/AllLanguages.h"
+#include "platform/ads/TestAdProvider.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -40,6 +42,7 @@ void AddStateSnapshotSections() {
   StateSnapshot::AddSection("track", WriteTrackSection);
   StateSnapshot::AddSection("resources", WriteResourcesSection);
   StateSnapshot::AddSection("saved", WriteSavedSection);
+  StateSnapshot::AddSection("run", WriteRunSection);
 }
 
 void WriteResourcesSection(nlohmann::json& s) {
@@ -55,6 +58,31 @@ void WriteResourcesSection(nlohmann::json& s) {
   nlohmann::json letters = nlohmann::json::array();
   for (const ListChallengeClass& letter : Modules::listChallenge) letters.push_back(letter.value);
   s["listChallenge"] = std::move(letters);
+}
+
+void WriteRunSection(nlohmann::json& s) {
+  s["statusGame"] = static_cast<int>(Modules::statusGame);
+  s["scorePlayer"] = Modules::scorePlayer;
+  s["coinPlayer"] = Modules::coinPlayer;
+  s["settled"] = Modules::runSettled;
+  s["totalCoin"] = Modules::totalCoin;
+  s["totalScore"] = Modules::totalScore;
+  s["coinSettled"] = Modules::coinSettled;
+  s["newBestSettled"] = Modules::newBestSettled;
+  s["runEndPage"] = Modules::runEndPage;
+  s["runsPlayed"] = Modules::runsPlayed;
+  s["listEndCauses"] = Modules::listEndCauses;
+  GameObject* holder = GameObject::Find("AutoRunStart");
+  auto* page = holder ? holder->GetComponent<AutoRunStart>() : nullptr;
+  GameObject* panel = page ? page->panel.panelRunEnd.Get() : nullptr;
+  s["panelRunEndShown"] = panel && panel->activeInHierarchy();
+  auto* ads = dynamic_cast<TestAdProvider*>(Ads::Provider());
+  if (!ads) return;
+  s["ads"] = {{"canvas", ads->showCanvas()},
+              {"interstitials", ads->shownCount},
+              {"rewarded", ads->rewardedCount},
+              {"rewardedCompleted", ads->rewardedCompleted},
+              {"lastEvent", ads->lastEvent}};
 }
 
 void WriteTrackSection(nlohmann::json& s) {

@@ -1,6 +1,7 @@
 #pragma once
 // The "modules" (every plain registry field), "track", "resources" (the pictures published at
-// start-up, by name) and "saved" sections of the state snapshot.
+// start-up, by name), "saved" and "run" (the run flow: the run, its settlement, the runs played
+// and how they ended, the adverts) sections of the state snapshot.
 
 #include <nlohmann/json.hpp>
 
@@ -8,3 +9,4 @@ void AddStateSnapshotSections();
 void WriteModulesSection(nlohmann::json& section);
 void WriteTrackSection(nlohmann::json& section);
 void WriteResourcesSection(nlohmann::json& section);
+void WriteRunSection(nlohmann::json& section);

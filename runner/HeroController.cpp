@@ -59,12 +59,23 @@ void HeroController::Update() {
   if (Rigidbody* body = Body(); body && body->IsSleeping()) body->WakeUp();
   if (Modules::statusGame != StatusGame::play) return;
   Vector3 p = transform->position();
-  if (p.y < -50 || p.x > 10 || p.x < -10) {
-    // Left the play area: the run ends with no save-me offer.
-    Modules::startViewOnline = false;
-    Modules::statusGame = StatusGame::over;
-    Modules::HandleGameOver();
-  }
+  if (p.y < -50 || p.x > 10 || p.x < -10) LeavePlayArea();
+}
+
+void HeroController::LeavePlayArea() {
+  // The run ends with no save-me offer, but looks and sounds like a crash.
+  Modules::startViewOnline = false;
+  Modules::statusGame = StatusGame::over;
+  Modules::causeEndRun = "leftPlayArea";
+  CancelInvoke();
+  // Held where it is: the camera stops here rather than follow the runner under the world.
+  RemoveForceHero(true);
+  if (Rigidbody* body = Body()) body->useGravity = false;
+  if (CameraController* c = Camera()) c->allowFollow = false;
+  statusHero = StatusHero::fallA;
+  Modules::PlayAudioClipFree(Modules::audioColliderDie, false);
+  CallAniNew(aniDieFront, TypeAniRun::dieFront, false, 1, 0, -1);
+  Modules::HandleGameOver();
 }
 
 // ---- clips ----

@@ -94,6 +94,8 @@ class HeroController : public Component, public HeroClipSlots {
   void MoveDown(bool checkMoreMove);
   void JumpHero();
   void ReStart();
+  // The runner has left the play area while playing: the run ends for good.
+  void LeavePlayArea();
   void SetupShowMenu(int indexValue);
   float CallAniMenu(const AnimationClipPtr& aniClip, float speedAni, bool loopAni);
   float GetGroundNear();

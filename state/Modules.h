@@ -2,8 +2,8 @@
 // The one place where state shared between components lives: totals, the current run, power-ups,
 // tuning, settings, missions, race names, sounds and scene handles. Plain static fields that every
 // component reads and writes by name (no getters: per-frame code reads them directly), plus the
-// small shared operations: the saved progress (state/SavedProgress.cpp) and, with the run flow,
-// the run start, game-over and reward operations.
+// small shared operations: the saved progress (state/SavedProgress.cpp), the run start, game-over
+// and reward operations (state/RunStart.cpp, RunFlow.cpp, RunRewards.cpp, RunShare.cpp).
 
 #include <string>
 #include <string_view>
@@ -63,8 +63,42 @@ class Modules : public Component {
   static void SetLayer(GameObject* object, std::string_view layerName, bool includeChildren);
   // Shows a full-screen advert on every timeShowInterstitial-th call.
   static void CheckShowAds();
-  // Settles a run that ended for good: coins and the best score.
+
+  // ---- the run: start, revival, end (state/RunStart.cpp, state/RunFlow.cpp) ----
+  // Puts the run's shared state back for a new run or the menu.
+  static void ResetGame();
+  // A revival for SaveMePrice() keys; false, changing nothing, when the player lacks them.
+  static bool HandleReborn();
+  // The state part of a revival.
+  static void RebornGame();
+  // 2 to the power timeSaveMe keys.
+  static int SaveMePrice();
+  // Whether a crashed run may offer the save-me box (not in a race, not settled yet).
+  static bool CanOfferSaveMe();
+  // The save-me offer declined or unaffordable: the first bonus on the first such end, else the
+  // settlement.
+  static void EndRunWithoutRevival();
+  // Settles a run that ended for good, once: coins and the best score, then the next page.
   static void HandleGameOver();
+  // The first-bonus reward, given once.
+  static void ShowBonusFirst();
+
+  // ---- rewards (state/RunRewards.cpp) and the share (state/RunShare.cpp) ----
+  static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
+                                     Vector3 pointShow);
+  // The video reward of the kind its request named ("Skis" or "Key").
+  static void RewardKeysSkis(std::string_view kind);
+  // The run's coins paid a second time.
+  static void RewardDoubleCoins();
+  // A rewarded video whose completion pays the kind named here ("Skis", "Key", "DoubleCoins").
+  static void RequestRewardedVideo(const std::string& kind);
+  static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus);
+  static void ShowMessageBonusRoad(int typeMessage);
+  // The best-score sentence in the current language, and the feed dialog's address sharing it.
+  static std::string ShareText();
+  static std::string ShareFeedLink();
+  static void ClickShareFB();
+  static void ClickShareFBOld();
   // Applies valueSensitivity to the main page's swipe thresholds.
   static void UpdateValueSensitivity();
   static bool CheckReceivedFB();

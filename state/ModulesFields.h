@@ -264,6 +264,15 @@ HANDLE(sceneHandles, SpritePtr, iconHeadStart, nullptr)
 HANDLE(sceneHandles, SpritePtr, iconScoreBooster, nullptr)
 HANDLE(sceneHandles, SpritePtr, iconAvatarNull, nullptr)
 
+// The run flow's record: how runs ended and what they settled
+VALUE(runFlow, std::string, causeEndRun, {})
+VALUE(runFlow, bool, runSettled, false)
+VALUE(runFlow, int, runsPlayed, 0)
+VALUE(runFlow, std::vector<std::string>, listEndCauses, {})
+VALUE(runFlow, int, coinSettled, 0)
+VALUE(runFlow, bool, newBestSettled, false)
+VALUE(runFlow, std::string, runEndPage, {})
+
 // Share links
 VALUE(shareLinks, std::string, linkChange, "market://details?id=com.packagename.packagename")
 VALUE(shareLinks, std::string, linkStoreGame, "?index=0")

@@ -106,6 +106,8 @@ bool SetFlag(const std::string& name, CommandLine& out) {
     out.headless = true;
   else if (name == "--fullscreen")
     out.fullscreen = true;
+  else if (name == "--test-ads")
+    out.testAds = true;
   else
     return false;
   return true;
@@ -150,6 +152,7 @@ std::string CommandLine::Usage() {
          "  --version            show the version\n"
          "  --headless           no window, no audio device, fixed 1/60 s frames\n"
          "  --fullscreen         start on the whole screen (F11 or Alt+Enter switch)\n"
+         "  --test-ads           show the test advert canvas for each advert (windowed)\n"
          "  --frames N           stop after N frames\n"
          "  --seconds S          stop after S seconds of game time\n"
          "  --seed N             seed the random source (0 or more)\n"

@@ -16,6 +16,7 @@ struct CommandLine {
   bool version = false;
   bool headless = false;
   bool fullscreen = false;
+  bool testAds = false;  // adverts show the test canvas in the window
   std::optional<long long> frames;
   std::optional<double> seconds;
   std::optional<unsigned long long> seed;

@@ -18,3 +18,7 @@ AdsProvider* Ads::Provider() {
 void Ads::ShowInterstitial() {
   if (AdsProvider* provider = Current().get()) provider->ShowInterstitial();
 }
+
+void Ads::ShowRewardedVideo(RewardedClosed onClosed) {
+  if (AdsProvider* provider = Current().get()) provider->ShowRewardedVideo(std::move(onClosed));
+}

@@ -8,13 +8,43 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuild.h"
 
-void TestAdProvider::ShowInterstitial() {
-  ++shownCount;
-  Log::Info("test ad: interstitial shown");
-  if (!World::Exists()) return;
+namespace {
+void ShowCanvas(float seconds, RewardedClosed onClosed) {
   GameObject* holder = GameObject::Create("TestAdPlaceholder");
   DontDestroyOnLoad(holder);
-  holder->AddComponent<TestAdPlaceholder>()->showSeconds = showSeconds_;
+  auto* placeholder = holder->AddComponent<TestAdPlaceholder>();
+  placeholder->showSeconds = seconds;
+  placeholder->onClosed = std::move(onClosed);
+}
+}  // namespace
+
+void TestAdProvider::Note(const std::string& line) {
+  lastEvent = line;
+  Log::Info("test ad: " + line);
+}
+
+void TestAdProvider::ShowInterstitial() {
+  ++shownCount;
+  if (!showCanvas_ || !World::Exists()) {
+    Note("interstitial completed at once, nothing shown");
+    return;
+  }
+  Note("interstitial shown");
+  ShowCanvas(showSeconds_, nullptr);
+}
+
+void TestAdProvider::ShowRewardedVideo(RewardedClosed onClosed) {
+  ++rewardedCount;
+  if (!showCanvas_ || !World::Exists()) {
+    ++rewardedCompleted;
+    Note("rewarded video completed at once, nothing shown");
+    if (onClosed) onClosed(true, kAdvertiser);
+    return;
+  }
+  Note("rewarded video shown");
+  // Counted as completed when it is shown: the canvas always plays to its end.
+  ++rewardedCompleted;
+  ShowCanvas(showSeconds_, std::move(onClosed));
 }
 
 void TestAdPlaceholder::Start() {
@@ -29,5 +59,9 @@ void TestAdPlaceholder::Start() {
 }
 
 void TestAdPlaceholder::LateUpdate() {
-  if (Time::unscaledTime - shownAt_ >= showSeconds) Destroy(gameObject);
+  if (Time::unscaledTime - shownAt_ < showSeconds) return;
+  Destroy(gameObject);
+  RewardedClosed closed = std::move(onClosed);
+  onClosed = nullptr;
+  if (closed) closed(true, TestAdProvider::kAdvertiser);
 }

@@ -1,9 +1,11 @@
 // The runner on the real track, driven by scripted swipes.
 
+#include <memory>
+
 #include "RunFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiSystem.h"
-#include "platform/ads/Ads.h"
+#include "platform/ads/TestAdProvider.h"
 #include "track/ShadowFixed.h"
 
 namespace {
@@ -189,6 +191,7 @@ namespace {
 using SwipesAndTheUi = RunFixture;
 
 TEST_F(SwipesAndTheUi, AnAdvertOverTheGameTakesThePressInsteadOfTheRunner) {
+  Ads::SetProvider(std::make_unique<TestAdProvider>(true));  // as with --test-ads in a window
   Ads::ShowInterstitial();
   Frames(2);  // the advert is laid out and drawn
   ASSERT_NE(GameObject::Find("TestAdPlaceholder"), nullptr);

@@ -228,7 +228,7 @@ TEST_F(Hierarchy, SetLayerReachesChildrenOnlyWhenAsked) {
 
 TEST(CheckShowAds, ShowsAnAdvertOnEveryNthCall) {
   World world;
-  auto provider = std::make_unique<TestAdProvider>(0.5f);
+  auto provider = std::make_unique<TestAdProvider>(true, 0.5f);
   TestAdProvider* ads = provider.get();
   Ads::SetProvider(std::move(provider));
   Modules::timeShowInterstitial = 3;

@@ -1,0 +1,29 @@
+#include "game/RunSeamWiring.h"
+
+#include "engine/core/GameObject.h"
+#include "game/AutoRunStart.h"
+#include "runner/HeroController.h"
+#include "state/Modules.h"
+#include "state/RunSeams.h"
+
+namespace {
+HeroController* Runner() {
+  GameObject* hero = Modules::mainCharacter.Get();
+  return hero ? hero->GetComponent<HeroController>() : nullptr;
+}
+}  // namespace
+
+void WireRunSeams() {
+  RunSeams::restartRunner = [] {
+    if (HeroController* runner = Runner()) runner->ReStart();
+  };
+  RunSeams::setRunnerRunning = [] {
+    if (HeroController* runner = Runner()) runner->statusHero = StatusHero::run;
+  };
+  // The high-score, mystery-box and result pages are not built yet: every settled run shows the
+  // end-of-run panel.
+  RunSeams::openRunEndPage = [](RunEndPage) {
+    GameObject* holder = GameObject::Find("AutoRunStart");
+    if (auto* page = holder ? holder->GetComponent<AutoRunStart>() : nullptr) page->ShowRunEnd();
+  };
+}

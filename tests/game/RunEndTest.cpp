@@ -1,0 +1,136 @@
+// The run flow in the booted game: a run that leaves the play area ends like a crash and is
+// settled once; the end-of-run panel leads into the next run, which starts from a clean state.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/AutoRunStart.h"
+#include "game/Snapshots.h"
+#include "platform/ads/TestAdProvider.h"
+#include "tests/runner/RunFixture.h"
+
+namespace {
+class RunEnd : public RunFixture {
+ protected:
+  AutoRunStart& page() { return *GameObject::Find("AutoRunStart")->GetComponent<AutoRunStart>(); }
+  bool PanelShown() { return page().panel.panelRunEnd->activeInHierarchy(); }
+  nlohmann::json RunSection() {
+    nlohmann::json s;
+    WriteRunSection(s);
+    return s;
+  }
+  void LeaveThePlayArea() {
+    hero().transform->SetPosition({0, -60, 0});
+    Frame();
+  }
+  // A press on the panel's button, as the player's finger makes it.
+  void Press(const Ref<Button>& button) {
+    OverlayRect r = button->GetComponent<RectTransform>()->screenRect();
+    Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    Script script;
+    std::string error;
+    ASSERT_TRUE(Script::Parse(std::to_string(Time::unscaledTime) + " tap " +
+                                  std::to_string(centre.x) + " " + std::to_string(centre.y),
+                              script, error))
+        << error;
+    players.emplace_back(std::move(script), Vector2{480, 800});
+    Frames(5);
+  }
+};
+}  // namespace
+
+TEST_F(RunEnd, LeavingThePlayAreaEndsLikeACrashAndSettlesCoinsAndBestScoreOnce) {
+  int coinsBefore = Modules::totalCoin;
+  int runsBefore = Modules::runsPlayed;
+  int advertsBefore = dynamic_cast<TestAdProvider*>(Ads::Provider())->shownCount;
+  Modules::coinPlayer = 17;
+  Modules::totalScore = 100;
+  Modules::scorePlayer = 250;
+  LeaveThePlayArea();
+
+  ASSERT_EQ(Modules::statusGame, StatusGame::over);
+  EXPECT_EQ(hero().statusHero, StatusHero::fallA);
+  EXPECT_FALSE(CameraController::Main()->allowFollow) << "no view from under the world";
+  Seconds(1);
+  EXPECT_GT(Camera::main()->transform->position().y, 0) << "the camera stays above the track";
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(page().panel.textCoin->text, "Coins 17");
+  EXPECT_EQ(page().panel.textBestScore->text, "Best score 250");
+
+  Modules::HandleGameOver();  // a late second ending changes nothing
+  nlohmann::json run = RunSection();
+  EXPECT_EQ(run["statusGame"], 5);
+  EXPECT_EQ(run["settled"], true);
+  EXPECT_EQ(run["totalCoin"], coinsBefore + 17);
+  EXPECT_EQ(run["coinSettled"], 17);
+  EXPECT_EQ(run["totalScore"], 250);
+  EXPECT_EQ(run["newBestSettled"], true);
+  EXPECT_EQ(run["runEndPage"], "ShowHighScore");
+  EXPECT_EQ(run["runsPlayed"], runsBefore + 1);
+  EXPECT_EQ(run["listEndCauses"].back(), "leftPlayArea");
+  EXPECT_EQ(run["ads"]["canvas"], false);
+  EXPECT_EQ(run["ads"]["lastEvent"], "interstitial completed at once, nothing shown");
+  EXPECT_EQ(run["ads"]["interstitials"], advertsBefore + 1) << "the game over's";
+}
+
+TEST_F(RunEnd, TheNextRunFromThePanelStartsWithEveryRunFieldPutBack) {
+  struct Field {
+    const char* name;
+    std::function<void()> dirty;
+    std::function<bool()> isFresh;
+  };
+  const std::vector<Field> fields = {
+      {"speedGame", [] { Modules::speedGame = 1.3f; }, [] { return Modules::speedGame < 0.8f; }},
+      {"scorePlayer", [] { Modules::scorePlayer = 80; }, [] { return Modules::scorePlayer < 5; }},
+      {"coinPlayer", [] { Modules::coinPlayer = 9; }, [] { return Modules::coinPlayer == 0; }},
+      {"power-ups", [] { Modules::useMagnet = Modules::useXPoint = true; },
+       [] { return !Modules::useMagnet && !Modules::useXPoint; }},
+      {"xPointPlayer", [] { Modules::xPointPlayer = 3; },
+       [] { return Modules::xPointPlayer == 1; }},
+      {"pursuer", [] { Modules::distanceEnemy = 0; }, [] { return Modules::distanceEnemy == 1; }},
+      {"timeSaveMe", [] { Modules::timeSaveMe = 2; }, [] { return Modules::timeSaveMe == 0; }},
+      {"totalMysteryBox", [] { Modules::totalMysteryBox = 1; },
+       [] { return Modules::totalMysteryBox == 0; }},
+      {"coin streak", [] { Modules::pitchCoin = 0.8f, Modules::oldTime = 3; },
+       [] { return Modules::pitchCoin == 0.95f && Modules::oldTime == 0; }},
+      {"showScorePlay", [] {}, [] { return !Modules::showScorePlay; }},
+      {"settled", [] {}, [] { return !Modules::runSettled; }},
+      {"runGameOverEffect", [] {}, [] { return !Modules::runGameOverEffect; }},
+  };
+  int runsBefore = Modules::runsPlayed;
+  for (int run = 1; run <= 2; ++run) {
+    for (const Field& f : fields) f.dirty();
+    LeaveThePlayArea();
+    ASSERT_EQ(Modules::statusGame, StatusGame::over) << run;
+    ASSERT_TRUE(Modules::showScorePlay);
+    Frames(30);  // the track rolls back
+    ASSERT_TRUE(PanelShown());
+    ASSERT_NO_FATAL_FAILURE(Press(page().panel.buttonPlay));
+    ASSERT_EQ(Modules::statusGame, StatusGame::play) << run;
+    EXPECT_FALSE(PanelShown());
+    for (const Field& f : fields) EXPECT_TRUE(f.isFresh()) << "run " << run << ": " << f.name;
+    EXPECT_TRUE(CameraController::Main()->allowFollow);
+    Seconds(1);
+    EXPECT_NEAR(at().y, 0, 0.05f) << "standing on the track again";
+  }
+  EXPECT_EQ(Modules::runsPlayed, runsBefore + 2);
+}
+
+TEST_F(RunEnd, TheMenuButtonWaitsForPlay) {
+  LeaveThePlayArea();
+  Frames(30);
+  ASSERT_NO_FATAL_FAILURE(Press(page().panel.buttonGoHome));
+  EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+  EXPECT_TRUE(PanelShown());
+  EXPECT_FALSE(page().panel.buttonGoHome->gameObject->activeSelf());
+  Seconds(4);
+  EXPECT_EQ(Modules::statusGame, StatusGame::menu) << "the menu waits for the player";
+  ASSERT_NO_FATAL_FAILURE(Press(page().panel.buttonPlay));
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
