@@ -40,6 +40,15 @@ Ref<GameObject>& PageContainer(RunEndPage page) {
   return none;
 }
 
+// Keys, boards, head starts and boosters picked up in the run are kept even if the game is closed
+// before their next save.
+void SaveTakenOnTheTrack() {
+  Modules::SaveKey();
+  Modules::SaveSkis();
+  Modules::SaveHeadStart();
+  Modules::SaveScoreBooster();
+}
+
 void RecordSettlement() {
   ++Modules::runsPlayed;
   Modules::coinSettled = Modules::coinPlayer;
@@ -86,8 +95,11 @@ void Modules::HandleGameOver() {
   UpdateIndexRunTerrain();
   showScorePlay = true;
   totalCoin += coinPlayer;
+  SaveCoin();
+  SaveTakenOnTheTrack();
   RecordSettlement();
   RunEndPage page = SettleBestScore();
+  if (newBestSettled) SaveScore();
   Log::Info("run flow: run " + std::to_string(runsPlayed) + " ended (" + listEndCauses.back() +
             "), " + std::to_string(coinPlayer) + " coins, score " +
             std::to_string(Mathf::RoundToInt(scorePlayer)));
@@ -96,10 +108,15 @@ void Modules::HandleGameOver() {
 
 void Modules::ShowBonusFirst() {
   totalCoin += 5000;
+  SaveCoin();
   bool owned = false;
   for (const std::string& code : listSkisUnlock) owned = owned || code == codeSkisReward;
-  if (!owned) listSkisUnlock.push_back(codeSkisReward);
+  if (!owned) {
+    listSkisUnlock.push_back(codeSkisReward);
+    SaveListSkisUnlock();
+  }
   bonusFirst = 1;
+  SaveBonusWinFirst();
   if (GameObject* box = bonusFirstBox.Get()) {
     box->SetActive(true);
     if (auto* animator = box->GetComponent<Animator>()) animator->SetTrigger("TriOpen");

@@ -56,21 +56,26 @@ int Grant(int indexBonus, int valueBonus) {
     case 0: {
       int amount = RoundedCoins(valueBonus);
       Modules::totalCoin += amount;
+      Modules::SaveCoin();
       return amount;
     }
     case 1:
       Modules::totalKey += valueBonus;
+      Modules::SaveKey();
       return valueBonus;
     case 2:
       Modules::totalSkis = std::min(Modules::totalSkis + valueBonus, Modules::maxHoverboard);
+      Modules::SaveSkis();
       return valueBonus;
     case 3:
       Modules::totalHeadStart =
           std::min(Modules::totalHeadStart + valueBonus, Modules::maxHeadstart);
+      Modules::SaveHeadStart();
       return valueBonus;
     case 4:
       Modules::totalScoreBooster =
           std::min(Modules::totalScoreBooster + valueBonus, Modules::maxScorebooster);
+      Modules::SaveScoreBooster();
       return valueBonus;
     default:
       return 0;
@@ -113,13 +118,17 @@ void Modules::BonusMissionsChallenge(int indexBonus, const std::string& title, i
 void Modules::RewardKeysSkis(std::string_view kind) {
   if (kind == "Skis") {
     totalSkis = std::min(totalSkis + Draw(numberSkisBonus), maxHoverboard);
+    SaveSkis();
   } else if (kind == "Key") {
     totalKey += Draw(numberKeyBonus);
+    SaveKey();
   }
 }
 
 void Modules::RewardDoubleCoins() {
+  // Saved at once: left in memory, the second payment would be lost if the game closed first.
   totalCoin += coinPlayer;
+  SaveCoin();
 }
 
 void Modules::RequestRewardedVideo(const std::string& kind) {
@@ -160,6 +169,7 @@ void Modules::ShowMessageWinLose(int typeMessage, const std::string& textTitle, 
     SetFontA(title);
     SetFontA(coins);
     totalCoin += valueBonus;
+    SaveCoin();
   }
   if (panel) PlayState(panel, "TextEffectWinLoseRun");
 }

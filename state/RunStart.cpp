@@ -113,6 +113,7 @@ bool Modules::HandleReborn() {
   // A settled run is over for good: its coins are already paid out.
   if (runSettled || totalKey < price) return false;
   totalKey -= price;
+  SaveKey();
   RunSeams::Call(RunSeams::dropPowerUps);
   RebornGame();
   RunSeams::Call(RunSeams::restartRunner);

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/AutoRunStart.h"
+#include "game/SavedSnapshot.h"
 #include "game/Snapshots.h"
 #include "platform/ads/TestAdProvider.h"
 #include "tests/runner/RunFixture.h"
@@ -64,6 +65,10 @@ TEST_F(RunEnd, LeavingThePlayAreaEndsLikeACrashAndSettlesCoinsAndBestScoreOnce) 
   EXPECT_EQ(page().panel.textBestScore->text, "Best score 250");
 
   Modules::HandleGameOver();  // a late second ending changes nothing
+  nlohmann::json saved;
+  WriteSavedSection(saved);
+  EXPECT_EQ(saved["keys"]["SaveCoin"]["value"], std::to_string(coinsBefore + 17));
+  EXPECT_EQ(saved["keys"]["SaveScore"]["value"], "250");
   nlohmann::json run = RunSection();
   EXPECT_EQ(run["statusGame"], 5);
   EXPECT_EQ(run["settled"], true);

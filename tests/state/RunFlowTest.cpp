@@ -11,9 +11,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/io/PreferenceStore.h"
 #include "platform/ads/TestAdProvider.h"
 #include "state/Modules.h"
 #include "state/RunSeams.h"
+#include "state/SaveLoadData.h"
 
 namespace {
 class RunFlow : public ::testing::Test {
@@ -21,12 +23,16 @@ class RunFlow : public ::testing::Test {
   void SetUp() override {
     Modules::ResetAll();
     RunSeams::Clear();
+    PreferenceStore::OpenShared(":memory:");
   }
   void TearDown() override {
     Modules::ResetAll();
     RunSeams::Clear();
     Ads::SetProvider(nullptr);
+    PreferenceStore::OpenShared(":memory:");
   }
+  // What the next launch would read for the key ("" when absent).
+  static std::string Saved(const char* key) { return SaveLoadData::LoadData(key, true); }
   World world;
 };
 
@@ -134,6 +140,7 @@ TEST_F(RunFlow, EachRevivalDoublesThePriceAndOneTheKeysCannotPayChangesNothing) 
     calls.push_back("clear " + std::to_string(static_cast<int>(radius)));
   };
   Modules::totalKey = 6;
+  Modules::SaveKey();
   Modules::speedGame = 1;
   for (int price : {1, 2}) {
     Modules::statusGame = StatusGame::over;
@@ -145,12 +152,14 @@ TEST_F(RunFlow, EachRevivalDoublesThePriceAndOneTheKeysCannotPayChangesNothing) 
     EXPECT_EQ(Modules::distanceEnemy, 2);
   }
   EXPECT_EQ(Modules::totalKey, 3);
+  EXPECT_EQ(Saved("SaveKey"), "3");
   EXPECT_EQ(calls, (std::vector<std::string>{"drop", "restart", "clear 100", "drop", "restart",
                                              "clear 100"}));
   // The third revival costs 4.
   Modules::statusGame = StatusGame::over;
   EXPECT_FALSE(Modules::HandleReborn());
   EXPECT_EQ(Modules::totalKey, 3);
+  EXPECT_EQ(Saved("SaveKey"), "3");
   EXPECT_EQ(Modules::timeSaveMe, 2);
   EXPECT_EQ(Modules::statusGame, StatusGame::over);
   // A price past any key count does not overflow.
@@ -172,6 +181,7 @@ TEST_F(RunFlow, TheSettlementPaysOnceAndOpensExactlyOnePage) {
   };
   for (const Case& c : cases) {
     Modules::ResetAll();
+    PreferenceStore::OpenShared(":memory:");
     std::vector<RunEndPage> opened;
     RunSeams::openRunEndPage = [&](RunEndPage page) { opened.push_back(page); };
     Modules::totalCoin = 40;
@@ -185,12 +195,28 @@ TEST_F(RunFlow, TheSettlementPaysOnceAndOpensExactlyOnePage) {
     EXPECT_EQ(opened, std::vector<RunEndPage>{c.page}) << c.score;
     EXPECT_EQ(Modules::totalCoin, 52) << c.score;
     EXPECT_EQ(Modules::totalScore, c.best) << c.score;
+    EXPECT_EQ(Saved("SaveCoin"), "52") << c.score;
+    EXPECT_EQ(Saved("SaveScore"), c.best > 100 ? "150" : "") << "saved only for a new best";
     EXPECT_EQ(Modules::totalMysteryBox, c.boxes) << "kept for the pages that follow";
     EXPECT_TRUE(Modules::showScorePlay);
     EXPECT_EQ(Modules::runsPlayed, 1);
     EXPECT_EQ(Modules::listEndCauses, std::vector<std::string>{"leftPlayArea"});
     EXPECT_FALSE(Modules::HandleReborn()) << "a settled run cannot be revived";
   }
+}
+
+TEST_F(RunFlow, TheSettlementSavesWhatWasTakenOnTheTrackNotOnlyCoins) {
+  // Picked up during the run: the totals changed in memory only.
+  Modules::totalKey = 4;
+  Modules::totalSkis = 8;
+  Modules::totalHeadStart = 2;
+  Modules::totalScoreBooster = 1;
+  Modules::statusGame = StatusGame::over;
+  Modules::HandleGameOver();
+  EXPECT_EQ(Saved("SaveKey"), "4");
+  EXPECT_EQ(Saved("SaveSkis"), "8");
+  EXPECT_EQ(Saved("SaveHeadStart"), "2");
+  EXPECT_EQ(Saved("SaveScoreBooster"), "1");
 }
 
 TEST_F(RunFlow, TheSettlementAsksForAnAdvertAtTheCadenceAndStoresTheTrackPosition) {
@@ -210,6 +236,7 @@ TEST_F(RunFlow, TheSettlementAsksForAnAdvertAtTheCadenceAndStoresTheTrackPositio
 TEST_F(RunFlow, TheFirstEndWithoutRevivalPaysTheFirstBonusOnceThenSettles) {
   for (bool boardOwned : {false, true}) {
     Modules::ResetAll();
+    PreferenceStore::OpenShared(":memory:");
     if (boardOwned) Modules::listSkisUnlock = {"001", "002"};
     Modules::coinPlayer = 10;
     Modules::statusGame = StatusGame::over;
@@ -217,6 +244,8 @@ TEST_F(RunFlow, TheFirstEndWithoutRevivalPaysTheFirstBonusOnceThenSettles) {
     EXPECT_EQ(Modules::totalCoin, 5010) << boardOwned;
     EXPECT_EQ(Modules::listSkisUnlock, (std::vector<std::string>{"001", "002"})) << boardOwned;
     EXPECT_EQ(Modules::bonusFirst, 1);
+    EXPECT_EQ(Saved("SaveSkisUnlock"), boardOwned ? "" : "001;002");
+    EXPECT_EQ(Saved("SaveBonusWinFirst"), "1;0;0");
     EXPECT_TRUE(Modules::runSettled) << "no first-bonus dialog is there to settle it later";
     // The next run's end pays no second bonus.
     Modules::ResetGame();
@@ -257,6 +286,11 @@ TEST_F(RunFlow, MissionRewardsRoundCoinsToHundredsAndKeepTheCeilings) {
     EXPECT_EQ(Modules::totalKey, c.keys) << c.kind << " " << c.value;
     EXPECT_EQ(Modules::totalScoreBooster, c.boosters) << c.kind << " " << c.value;
     EXPECT_EQ(Modules::totalHeadStart, c.headStarts) << c.kind << " " << c.value;
+    // Each grant is saved as it lands.
+    if (c.kind == 0) EXPECT_EQ(Saved("SaveCoin"), std::to_string(c.coins));
+    if (c.kind == 1 && c.value > 0) EXPECT_EQ(Saved("SaveKey"), std::to_string(c.keys));
+    if (c.kind == 4) EXPECT_EQ(Saved("SaveScoreBooster"), "7");
+    if (c.kind == 3) EXPECT_EQ(Saved("SaveHeadStart"), "10");
   }
 }
 
@@ -270,6 +304,7 @@ TEST_F(RunFlow, AVideoPaysTheRewardItsRequestAskedFor) {
   Modules::itemBonusViewAds = "Skis";
   ads->pending(true, "TestAds");
   EXPECT_EQ(Modules::totalKey, 1);
+  EXPECT_EQ(Saved("SaveKey"), "1");
   EXPECT_EQ(Modules::totalSkis, 5);
 
   Modules::RequestRewardedVideo("Skis");
@@ -281,6 +316,7 @@ TEST_F(RunFlow, AVideoPaysTheRewardItsRequestAskedFor) {
   Modules::RequestRewardedVideo("DoubleCoins");
   ads->pending(true, "TestAds");
   EXPECT_EQ(Modules::totalCoin, 240);
+  EXPECT_EQ(Saved("SaveCoin"), "240") << "the doubled coins are saved at once";
 }
 
 TEST_F(RunFlow, BoardsFromAVideoAreOneOrTwoAndStopAtTheCeiling) {
