@@ -8,6 +8,7 @@
 #include "localisation/AllLanguages.h"
 #include "platform/ads/TestAdProvider.h"
 #include "state/Modules.h"
+#include "track/BarrierController.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 
@@ -103,8 +104,30 @@ void WriteTrackSection(nlohmann::json& s) {
   s["stepSpeedMove"] = track->stepSpeedMove;
   nlohmann::json shown = nlohmann::json::array();
   for (const TerrainInformation* seg : track->listShowTerrain)
-    shown.push_back({{"code", seg->codeTerrain}, {"z", seg->transform->position().z}});
+    shown.push_back({{"code", seg->codeTerrain},
+                     {"z", seg->transform->position().z},
+                     {"startReset", seg->startReset},
+                     {"barriers", ShownBarriers(*seg)}});
   s["listShowTerrain"] = std::move(shown);
+}
+
+nlohmann::json ShownBarriers(const TerrainInformation& segment) {
+  // Stand-ins a failed roll showed count too: they are what the runner meets.
+  nlohmann::json list = nlohmann::json::array();
+  for (const std::vector<GameObject*>* group : {&segment.listDisplays, &segment.listInsteads})
+    for (const GameObject* object : *group) {
+      const BarrierController* b = object->GetComponent<BarrierController>();
+      if (!b || !object->activeSelf()) continue;
+      Vector3 p = object->transform->position();
+      list.push_back({{"kind", object->name},
+                      {"lane", Mathf::RoundToInt(p.x / 5)},
+                      {"z", p.z},
+                      {"length", b->lengthBarrier},
+                      {"moving", b->speedMove != 0 && b->startNow},
+                      {"live", b->startNow},
+                      {"standIn", group == &segment.listInsteads}});
+    }
+  return list;
 }
 
 void WriteModulesSection(nlohmann::json& s) {

@@ -10,3 +10,6 @@ void WriteModulesSection(nlohmann::json& section);
 void WriteTrackSection(nlohmann::json& section);
 void WriteResourcesSection(nlohmann::json& section);
 void WriteRunSection(nlohmann::json& section);
+class TerrainInformation;
+// The barriers shown on a laid segment: kind, lane, z, length, moving or not.
+nlohmann::json ShownBarriers(const TerrainInformation& segment);

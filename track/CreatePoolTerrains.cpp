@@ -4,6 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "track/TerrainInformation.h"
+#include "track/TrackContentCheck.h"
 
 void CreatePoolTerrains::Start() {
   DontDestroyOnLoad(gameObject);
@@ -48,6 +49,13 @@ void CreatePoolTerrains::BuildOne() {
     return;
   }
   record->GetStart();
+  if (std::string error = CheckSegmentContents(*record); !error.empty()) {
+    // A barrier the runner could not read, or lights and stand-ins it does not own.
+    Log::Error("track pool: " + error);
+    Destroy(clone);
+    mesStart = false;
+    return;
+  }
   clone->SetActive(false);
   listTerrainNow.push_back(record);
   ++runTime;

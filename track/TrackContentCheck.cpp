@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/physics/Collider.h"
+#include "track/BarrierController.h"
+#include "track/BarrierInformation.h"
+#include "track/TerrainInformation.h"
+#include "track/TrackSeams.h"
 
 namespace {
 bool IsCodeCharacter(char c) {
@@ -65,5 +71,40 @@ std::string CheckTrackContent(const std::vector<const Template*>& listTypeTerrai
     if (static_cast<int>(listSceneTerrain[s].listTerrain.size()) < rules.maxShowTerrainBack + 1)
       return "track scene " + std::to_string(s) + ": a bonus scene needs at least " +
              std::to_string(rules.maxShowTerrainBack + 1) + " codes";
+  return "";
+}
+
+namespace {
+std::string CheckBarrier(const TerrainInformation& segment, const BarrierController& barrier) {
+  const std::string at = "track segment \"" + segment.codeTerrain + "\": the barrier \"" +
+                         barrier.gameObject->name + "\" ";
+  std::vector<BarrierInformation*> records;
+  barrier.gameObject->GetComponentsInChildren<BarrierInformation>(records, true);
+  if (records.empty()) return at + "carries no barrier record";
+  for (const BarrierInformation* record : records)
+    if (!record->gameObject->GetComponent<Collider>())
+      return at + "has a record without a collider on \"" + record->gameObject->name + "\"";
+  if (barrier.listLights.Get() &&
+      !barrier.listLights.Get()->transform->IsChildOf(barrier.transform))
+    return at + "switches lights that are not its own";
+  if (barrier.objectOther.Get() &&
+      !barrier.objectOther.Get()->transform->IsChildOf(segment.transform))
+    return at + "has a stand-in outside its segment";
+  return "";
+}
+}  // namespace
+
+std::string CheckSegmentContents(const TerrainInformation& segment) {
+  for (const std::vector<GameObject*>* list : {&segment.listDisplays, &segment.listInsteads})
+    for (GameObject* object : *list) {
+      const BarrierController* barrier = object->GetComponent<BarrierController>();
+      if (!barrier) {
+        if (list == &segment.listDisplays && !TrackSeams::IsPickup(*object))
+          return "track segment \"" + segment.codeTerrain + "\": the display object \"" +
+                 object->name + "\" is neither a barrier nor a pickup";
+        continue;
+      }
+      if (std::string error = CheckBarrier(segment, *barrier); !error.empty()) return error;
+    }
   return "";
 }

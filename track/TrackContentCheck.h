@@ -10,6 +10,7 @@
 #include "track/ListCodeTerrain.h"
 
 struct Template;
+class TerrainInformation;
 
 struct TrackContentRules {
   int maxShowTerrainFront = 4;
@@ -25,3 +26,9 @@ std::string CheckTrackContent(const std::vector<const Template*>& listTypeTerrai
                               const std::vector<int>& listIndexScenesNormal,
                               const std::vector<int>& listIndexScenesBonus,
                               const TrackContentRules& rules);
+
+// "" when a segment just made by the pool holds sound contents: every display object carries a
+// barrier behaviour or a pickup; every barrier carries records on colliders below it (the runner
+// reads them on contact), and its lights and stand-in are its segment's own. Else a message
+// naming the segment's code.
+std::string CheckSegmentContents(const TerrainInformation& segment);

@@ -12,6 +12,14 @@ void TrackSeams::SaveTrackPosition() {
   if (saveTrackPosition) saveTrackPosition();
 }
 
+bool TrackSeams::IsPickup(GameObject& object) {
+  return pickupCheck && pickupCheck(object);
+}
+
+void TrackSeams::RestartPickup(GameObject& object) {
+  if (pickupRestart) pickupRestart(object);
+}
+
 namespace {
 PictureRequests::Starter& CurrentStarter() {
   static PictureRequests::Starter starter;

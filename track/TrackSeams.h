@@ -9,6 +9,8 @@
 
 #include "engine/core/Image.h"
 
+class GameObject;
+
 struct TrackSeams {
   // Modules::ShowMessageBonusRoad(kind) of the run flow; remembers the kind asked for until then.
   static void ShowMessageBonusRoad(int kind);
@@ -20,6 +22,12 @@ struct TrackSeams {
   // SaveCodeRunTerrain of the saved progress; unwired, the fields alone are updated.
   static void SaveTrackPosition();
   static inline std::function<void()> saveTrackPosition;
+  // The collectibles' pickup record: whether an object carries one, and its restart when the
+  // segment is laid. Until they are wired no object is a pickup.
+  static bool IsPickup(GameObject& object);
+  static void RestartPickup(GameObject& object);
+  static inline std::function<bool(GameObject&)> pickupCheck;
+  static inline std::function<void(GameObject&)> pickupRestart;
 };
 
 // A picture download in flight. The web layer fills it in the frame loop when the transfer ends;

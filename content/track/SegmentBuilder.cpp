@@ -3,65 +3,21 @@
 #include <map>
 #include <memory>
 
+#include "content/track/BarrierBuilder.h"
+#include "content/track/BarrierShapes.h"
+#include "content/track/BuildHelpers.h"
 #include "content/track/MeshBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "track/BarrierInformation.h"
+#include "track/ChangeLightFence.h"
 #include "track/TerrainInformation.h"
 
 namespace {
 constexpr float kLanes[] = {-5, 0, 5};
 constexpr float kWallX = 10.5f;  // just past the edge lanes: a move beyond them meets the wall
-
-// Small deterministic generator, so a design looks the same in every copy and every run.
-struct Dice {
-  unsigned state;
-  float Next() {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<float>(state >> 8) / 16777216.0f;
-  }
-  float Range(float a, float b) { return a + (b - a) * Next(); }
-  int Pick(size_t n) {
-    return static_cast<int>(Next() * static_cast<float>(n)) % static_cast<int>(n);
-  }
-};
-
-Color Shade(Color c, float f) {
-  return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
-MaterialPtr VertexColourMaterial() {
-  static MaterialPtr material = std::make_shared<Material>("TrackVertexColour", Color::white());
-  return material;
-}
-
-MaterialPtr ColourMaterial(const std::string& name, Color colour) {
-  static std::map<std::string, MaterialPtr> cache;
-  MaterialPtr& m = cache[name];
-  if (!m) m = std::make_shared<Material>(name, colour);
-  return m;
-}
-
-GameObject* Child(GameObject& parent, const char* name) {
-  return GameObject::Create(name, parent.transform);
-}
-
-void AddRenderer(GameObject& object, MeshPtr mesh, MaterialPtr material) {
-  object.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
-}
-
-// A unit box scaled by its transform, the shape the box colliders will take.
-GameObject* ScaledBox(GameObject& parent, const char* name, Vector3 center, Vector3 size,
-                      MaterialPtr material) {
-  // Sliced along z so that the curved world can bend the long ground and walls.
-  static const MeshPtr unit = MeshBuilder::SlicedUnitBox(12);
-  GameObject* box = Child(parent, name);
-  box->transform->localPosition = center;
-  box->transform->localScale = size;
-  AddRenderer(*box, unit, std::move(material));
-  return box;
-}
 
 MeshPtr RailsMesh(const SegmentDesign& d) {
   const TrackStyle& s = *d.style;
@@ -206,6 +162,98 @@ const DesignMeshes& MeshesFor(const SegmentDesign& d) {
   if (!m.rails) m = {RailsMesh(d), SidesMesh(d)};
   return m;
 }
+
+MeshPtr TunnelMesh(const SegmentDesign& d, const SpanDesign& t) {
+  const TrackStyle& s = *d.style;
+  MeshBuilder b;
+  float length = t.zFar - t.zNear;
+  for (float sign : {-1.0f, 1.0f}) {
+    b.Box({sign * 11.8f, kTunnelHeight * 0.5f, 0}, {1.2f, kTunnelHeight, length},
+          Shade(s.wall, 0.8f));
+    for (float z = -length * 0.5f + 2; z < length * 0.5f; z += 6)
+      b.Box({sign * 11.15f, 6.5f, z}, {0.1f, 0.5f, 1.2f}, {1.0f, 0.92f, 0.6f});
+  }
+  b.Box({0, kTunnelHeight + 0.6f, 0}, {24.8f, 1.2f, length}, Shade(s.wall, 0.6f));
+  // The mouth reads from far away: a lit frame around the entrance.
+  b.Box({0, kTunnelHeight + 0.1f, -length * 0.5f - 0.1f}, {24.8f, 0.5f, 0.3f}, s.palette[0]);
+  return b.Build(d.code + "-Tunnel");
+}
+
+MeshPtr FootbridgeMesh(const SegmentDesign& d) {
+  const TrackStyle& s = *d.style;
+  MeshBuilder b;
+  float y = kFootbridgeHeight;
+  b.Box({0, y + 0.3f, 0}, {26, 0.6f, 3}, Shade(s.rail, 0.75f));
+  for (float z : {-1.4f, 1.4f}) b.Box({0, y + 1.2f, z}, {26, 0.15f, 0.15f}, s.palette[0]);
+  for (float x : {-12.5f, 12.5f}) b.Box({x, y * 0.5f, 0}, {1, y, 1}, Shade(s.rail, 0.6f));
+  return b.Build(d.code + "-Footbridge");
+}
+
+void AddTunnels(GameObject& root, GameObject& markers, const SegmentDesign& d) {
+  for (const SpanDesign& t : d.tunnels) {
+    float length = t.zFar - t.zNear;
+    float z = -d.length * 0.5f + (t.zNear + t.zFar) * 0.5f;
+    GameObject* tunnel = Child(root, "Tunnel");
+    tunnel->transform->localPosition = {0, 0, z};
+    AddRenderer(*Child(*tunnel, "Look"), TunnelMesh(d, t), VertexColourMaterial());
+    // Not on the default layer: no head start is taken under it.
+    ColliderBox(*tunnel, "Ceiling", {0, kTunnelHeight + 0.6f, 0}, {24.8f, 1.2f, length},
+                "ZRV-Terrain");
+    // Invisible markers at both mouths; the collectibles give them their pickup kind.
+    for (bool start : {true, false}) {
+      GameObject* marker = ColliderBox(markers, start ? "startTunner" : "endTunner",
+                                       {0, 3, -d.length * 0.5f + (start ? t.zNear : t.zFar)},
+                                       {21, 6, 0.5f}, "Default");
+      marker->GetComponent<BoxCollider>()->isTrigger = true;
+    }
+  }
+  for (float zb : d.footbridges) {
+    GameObject* bridge = Child(root, "Footbridge");
+    bridge->transform->localPosition = {0, 0, -d.length * 0.5f + zb};
+    AddRenderer(*Child(*bridge, "Look"), FootbridgeMesh(d), VertexColourMaterial());
+    ColliderBox(*bridge, "Deck", {0, kFootbridgeHeight + 0.3f, 0}, {26, 0.6f, 3}, "Default");
+  }
+}
+
+void AddSignals(GameObject& sides, const SegmentDesign& d) {
+  if (!d.signals) return;
+  static const MaterialPtr red = std::make_shared<Material>("SignalRed", Color(1, 0.15f, 0.1f));
+  static const MaterialPtr green = std::make_shared<Material>("SignalGreen", Color(0.2f, 1, 0.3f));
+  static const MaterialPtr yellow =
+      std::make_shared<Material>("SignalYellow", Color(1, 0.85f, 0.1f));
+  static const MeshPtr lamp = Mesh::Box({0.7f, 0.7f, 0.3f});
+  for (float z : {-d.length * 0.25f, d.length * 0.25f}) {
+    ScaledBox(sides, "SignalPost", {11.8f, 2.8f, z}, {0.3f, 5.6f, 0.3f},
+              ColourMaterial("SignalPost", {0.2f, 0.2f, 0.22f}));
+    GameObject* light = Child(sides, "SignalLight");
+    light->transform->localPosition = {11.8f, 5.4f, z - 0.2f};
+    AddRenderer(*light, lamp, red);
+    auto* change = light->AddComponent<ChangeLightFence>();
+    change->lightRed = red;
+    change->lightGreen = green;
+    change->lightYellow = yellow;
+  }
+}
+
+// The bonus road's floor: pieces per lane that dip, rise and drop once the runner lands on them.
+void AddDroppingFloor(GameObject& root, const SegmentDesign& d) {
+  const TrackStyle& s = *d.style;
+  constexpr float kPiece = 10;
+  int pieces = std::max(1, static_cast<int>(d.length / kPiece));
+  float piece = d.length / static_cast<float>(pieces);
+  GameObject* floor = Child(root, "Floor");
+  for (float x : kLanes)
+    for (int i = 0; i < pieces; ++i) {
+      float z = -d.length * 0.5f + piece * (static_cast<float>(i) + 0.5f);
+      GameObject* tile = ScaledBox(*floor, "FloorPiece", {x, -0.5f, z}, {4.2f, 1, piece - 0.3f},
+                                   ColourMaterial(s.name + "-Ground", s.ground));
+      tile->layer = LayerMask::NameToLayer("ZRV-Terrain");
+      tile->AddComponent<BoxCollider>();
+      auto* drop = tile->AddComponent<BonusRoadDown>();
+      drop->parentTran = tile;
+      drop->percentPlay = d.percentDrop;
+    }
+}
 }  // namespace
 
 void BuildSegment(GameObject& root, const SegmentDesign& d) {
@@ -219,24 +267,43 @@ void BuildSegment(GameObject& root, const SegmentDesign& d) {
 
   const DesignMeshes& meshes = MeshesFor(d);
   bool bridge = d.feature == SegmentDesign::Feature::Bridge;
-  // Ground on the terrain layer; the walls past the edge lanes stop a side move beyond them.
-  GameObject* ground =
-      ScaledBox(root, "Ground", {0, -0.5f, 0}, {bridge ? 21.0f : 22.0f, 1, d.length},
-                ColourMaterial(s.name + "-Ground", s.ground));
-  ground->layer = LayerMask::NameToLayer("ZRV-Terrain");
-  ground->AddComponent<BoxCollider>();
+  if (d.droppingFloor) {
+    AddDroppingFloor(root, d);
+  } else {
+    // Ground on the terrain layer, without a record: the runner's ground probe stops on it.
+    GameObject* ground =
+        ScaledBox(root, "Ground", {0, -0.5f, 0}, {bridge ? 21.0f : 22.0f, 1, d.length},
+                  ColourMaterial(s.name + "-Ground", s.ground));
+    ground->layer = LayerMask::NameToLayer("ZRV-Terrain");
+    ground->AddComponent<BoxCollider>();
+  }
+  // The walls past the edge lanes stop a side move beyond them; a board rides along them.
   for (float sign : {-1.0f, 1.0f}) {
     GameObject* wall =
         ScaledBox(root, sign < 0 ? "WallLeft" : "WallRight", {sign * kWallX, 1.3f, 0},
                   {1, 2.6f, d.length}, ColourMaterial(s.name + "-Wall", s.wall));
     wall->layer = LayerMask::NameToLayer("ZRV-Barrier");
     wall->AddComponent<BoxCollider>();
+    auto* edge = wall->AddComponent<BarrierInformation>();
+    edge->supportSkis = true;
+    edge->isWallLeft = sign < 0;
+    edge->isWallRight = sign > 0;
+    edge->neverDestroy = true;
   }
   AddRenderer(*Child(root, "Rails"), meshes.rails, VertexColourMaterial());
   GameObject* sides = Child(root, "TwoSide");
   AddRenderer(*sides, meshes.sides, VertexColourMaterial());
+  AddSignals(*sides, d);
   record->objectTwoSide = sides;
-  // Filled by the segments and collectibles work.
-  Child(root, "Barriers");
-  Child(root, "Pickups");
+  GameObject* markers = Child(root, "Markers");
+  AddTunnels(root, *markers, d);
+
+  GameObject* barriers = Child(root, "Barriers");
+  GameObject* insteads = Child(root, "Insteads");
+  BuildBarriers(*barriers, *insteads, d);
+  record->containDisplays = barriers;
+  record->containInsteads = insteads;
+  // Coin rows and pickups: groups of display objects, filled by the collectibles.
+  record->coinDisplays = Child(root, "Pickups");
+  record->coinInsteads = Child(root, "PickupInsteads");
 }

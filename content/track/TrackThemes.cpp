@@ -70,38 +70,148 @@ SegmentDesign Design(std::string code, const TrackStyle& style, float length,
   return d;
 }
 
-// Six designs per normal theme, with the same roles: plain starts, a gantry, a bridge (no start
-// on it), a station, and two plain variants.
-void AddNormalTheme(TrackContent& content, const std::string& name, char letter,
-                    const TrackStyle& style) {
-  auto code = [&](int n) { return std::string(1, letter) + "0" + std::to_string(n); };
-  content.designs.push_back(Design(code(0), style, 40, {}, 0));
-  content.designs.push_back(Design(code(1), style, 40, {code(3), code(5)}, 40));
-  content.designs.push_back(Design(code(2), style, 60, {code(5)}, 30, Feature::Gantry));
-  content.designs.push_back(Design(code(3), style, 50, {code(1), code(2)}, 50));
-  content.designs.push_back(Design(code(4), style, 40, {code(1)}, 20, Feature::Bridge, false));
-  content.designs.push_back(Design(code(5), style, 60, {code(2)}, 25, Feature::Station));
-  const int order[] = {0, 0, 1, 0, 2, 3, 1, 4, 3, 5, 2, 1, 3, 4, 5, 2};
+// ---- barriers: lane -1 left, 0 middle, 1 right; z from the segment's near end ----
+using Kind = BarrierDesign::Kind;
+constexpr int L = -1, M = 0, R = 1;
+
+BarrierDesign Put(Kind kind, int lane, float z, float length = 0) {
+  BarrierDesign b;
+  b.kind = kind;
+  b.lane = lane;
+  b.z = z;
+  b.length = length;
+  return b;
+}
+BarrierDesign Hurdle(int lane, float z) {
+  return Put(Kind::Hurdle, lane, z);
+}
+BarrierDesign Bar(int lane, float z) {
+  return Put(Kind::Bar, lane, z);
+}
+BarrierDesign Slow(int lane, float z) {
+  return Put(Kind::Slow, lane, z);
+}
+BarrierDesign Block(int lane, float z) {
+  return Put(Kind::Block, lane, z);
+}
+BarrierDesign Wall(int lane, float z, float length) {
+  return Put(Kind::WallPanel, lane, z, length);
+}
+BarrierDesign Train(int lane, float z, float length, bool ramp = false) {
+  BarrierDesign b = Put(Kind::Train, lane, z, length);
+  b.ramp = ramp;
+  return b;
+}
+// A train driving toward the runner once it is within reach, sounding its horn in the runner's
+// lane.
+BarrierDesign Moving(int lane, float z, float length, float speed) {
+  BarrierDesign b = Train(lane, z, length);
+  b.speedMove = speed;
+  b.horn = "audioHorn";
+  return b;
+}
+
+// The fifteen designs of a normal theme, from plain track to the hardest mix. Each theme flips
+// or reorders the lanes (mirror) and sets its trains' pace, so the themes play differently.
+struct ThemeStyle {
+  const TrackStyle* style;
+  char letter;
+  int mirror;        // +1 as written, -1 left and right swapped
+  float trainSpeed;  // speedMove of its moving trains
+  bool footbridges;  // high bridges over some segments
+  int replacement;   // percentShow of the train that may leave its place to a hurdle
+};
+
+void AddNormalTheme(TrackContent& content, const std::string& name, const ThemeStyle& t) {
+  auto code = [&](int n) {
+    return std::string(1, t.letter) + (n < 10 ? "0" : "") + std::to_string(n);
+  };
+  const int m = t.mirror;
+  const float v = t.trainSpeed;
+  std::vector<SegmentDesign> d;
+  d.reserve(15);
+  auto add = [&](int n, float length, std::vector<std::string> alts, int percent,
+                 std::vector<BarrierDesign> barriers, Feature feature = Feature::Plain,
+                 bool menu = true) {
+    SegmentDesign s = Design(code(n), *t.style, length, std::move(alts), percent, feature, menu);
+    for (BarrierDesign& b : barriers) b.lane *= m;
+    s.barriers = std::move(barriers);
+    d.push_back(std::move(s));
+    return &d.back();
+  };
+  add(0, 40, {}, 0, {});
+  add(1, 40, {code(2)}, 40, {Hurdle(M, 20)});
+  add(2, 40, {code(1)}, 40, {Hurdle(L, 15), Hurdle(R, 15), Slow(M, 30)});
+  add(3, 40, {}, 0, {Bar(M, 20), Slow(L, 20)});
+  add(4, 50, {code(6)}, 30, {Train(R, 10, 30), Hurdle(M, 30)}, Feature::Gantry);
+  add(5, 40, {}, 0, {Hurdle(M, 10), Slow(L, 25), Bar(R, 25)}, Feature::Bridge, false);
+  add(6, 60, {}, 0, {Train(L, 5, 30, true), Train(R, 15, 30), Bar(M, 35)}, Feature::Gantry);
+  add(7, 60, {code(8)}, 25, {Hurdle(L, 15), Bar(M, 30), Hurdle(R, 45)});
+  add(8, 50, {}, 0, {Wall(L, 5, 30), Wall(R, 5, 30), Hurdle(M, 25)});
+  add(9, 60, {}, 0, {Moving(M, 45, 15, v), Block(L, 45)});
+  add(10, 60, {}, 0, {Train(M, 5, 40, true), Train(L, 15, 30), Train(R, 15, 30)}, Feature::Station);
+  add(11, 50, {code(13)}, 30, {Block(L, 5), Bar(M, 20), Hurdle(R, 35)});
+  add(12, 60, {code(14)}, 25, {Moving(L, 30, 20, v), Train(R, 10, 40), Hurdle(M, 25), Bar(M, 50)});
+  SegmentDesign* swap = add(13, 50, {}, 0, {Train(M, 5, 30), Bar(L, 25)});
+  swap->barriers[0].percentShow = t.replacement;
+  swap->barriers[0].other = 0;
+  swap->insteads = {Hurdle(M, 20)};
+  add(14, 70, {code(12)}, 25,
+      {Moving(L, 45, 20, v), Moving(R, 45, 20, v), Hurdle(M, 10), Block(M, 64)});
+
+  // Furniture over the track: a tunnel, signal lights by the gantries, bridges high above.
+  d[7].tunnels = {{5, 55}};
+  d[12].tunnels = {{0, 60}};
+  for (int n : {4, 6, 10}) d[n].signals = true;
+  if (t.footbridges)
+    for (int n : {3, 11}) d[n].footbridges = {d[n].length * 0.5f};
+
+  for (SegmentDesign& s : d) content.designs.push_back(std::move(s));
+  // Easy at the start, each stretch harder than the one before; the tutorial runs on the first
+  // four, which are plain.
+  const int order[] = {0, 0, 1, 0, 2, 3, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
   TrackTheme theme{name, false, {}};
   for (int n : order) theme.codes.push_back(code(n));
   content.themes.push_back(std::move(theme));
 }
 
+// The sky road: floors that drop away once landed on, more often further along, and low and
+// overhead barriers only (the runner comes down onto it from a flight).
 void AddBonusTheme(TrackContent& content) {
-  content.designs.push_back(Design("B00", sky, 40, {}, 0));
-  content.designs.push_back(Design("B01", sky, 40, {"B02"}, 30));
-  content.designs.push_back(Design("B02", sky, 50, {"B01"}, 30, Feature::Gantry));
-  content.designs.push_back(Design("B03", sky, 60, {}, 0, Feature::Station));
-  content.themes.push_back(
-      {"Sky", true, {"B00", "B01", "B02", "B01", "B03", "B02", "B01", "B02", "B01", "B00"}});
+  std::vector<std::vector<BarrierDesign>> layouts = {
+      {},
+      {Hurdle(M, 20)},
+      {Slow(L, 15), Slow(R, 15)},
+      {Bar(M, 20), Hurdle(L, 20)},
+      {Hurdle(L, 10), Hurdle(M, 20), Hurdle(R, 30)},
+      {Bar(L, 15), Bar(R, 15), Block(M, 30)},
+      {Block(L, 10), Bar(M, 20), Slow(R, 30)},
+      {Wall(L, 5, 30), Wall(R, 5, 30), Hurdle(M, 20)},
+      {Block(M, 15), Bar(L, 28), Hurdle(R, 28)},
+  };
+  TrackTheme theme{"Sky", true, {}};
+  for (size_t n = 0; n < layouts.size(); ++n) {
+    std::string c = "B0" + std::to_string(n);
+    std::vector<std::string> alts;
+    if (n == 4) alts = {"B06"};
+    SegmentDesign s = Design(c, sky, 40, alts, alts.empty() ? 0 : 30,
+                             n == 3 || n == 7 ? Feature::Gantry : Feature::Plain);
+    s.barriers = layouts[n];
+    s.droppingFloor = true;
+    s.percentDrop = static_cast<int>(15 + 6 * n);
+    content.designs.push_back(std::move(s));
+    theme.codes.push_back(c);
+    if (n == 0) theme.codes.push_back(c);
+  }
+  content.themes.push_back(std::move(theme));
 }
 }  // namespace
 
 TrackContent GameTrackContent() {
   TrackContent content;
-  AddNormalTheme(content, "City", 'C', city);
-  AddNormalTheme(content, "Forest", 'F', forest);
-  AddNormalTheme(content, "Canyon", 'D', canyon);
+  AddNormalTheme(content, "City", {&city, 'C', 1, -0.5f, true, 50});
+  AddNormalTheme(content, "Forest", {&forest, 'F', -1, -0.4f, false, 60});
+  AddNormalTheme(content, "Canyon", {&canyon, 'D', 1, -0.6f, true, 40});
   AddBonusTheme(content);
   return content;
 }

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "state/Modules.h"
+#include "track/BarrierInformation.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -101,10 +102,25 @@ TEST_F(BuiltContent, EveryCopyCarriesItsDesign) {
       EXPECT_EQ(r.listTerrainRan, d.alternatives);
       EXPECT_EQ(r.percentRan, d.percentRan);
       EXPECT_EQ(r.supportMenu, d.supportMenu);
-      Transform* ground = r.transform->Find("Ground");
-      ASSERT_NE(ground, nullptr);
-      EXPECT_EQ(ground->gameObject->layer, groundLayer);
-      EXPECT_EQ(ground->localScale.z, d.length);
+      if (d.droppingFloor) {
+        // The sky road's floor is pieces that drop once landed on.
+        Transform* floor = r.transform->Find("Floor");
+        ASSERT_NE(floor, nullptr);
+        float covered = 0;
+        for (Transform* piece : floor->children()) {
+          EXPECT_EQ(piece->gameObject->layer, groundLayer);
+          auto* drop = piece->gameObject->GetComponent<BonusRoadDown>();
+          ASSERT_NE(drop, nullptr);
+          EXPECT_EQ(drop->percentPlay, d.percentDrop);
+          covered += piece->localScale.z;
+        }
+        EXPECT_GT(covered, 3 * d.length * 0.9f);  // three lanes, small seams between pieces
+      } else {
+        Transform* ground = r.transform->Find("Ground");
+        ASSERT_NE(ground, nullptr);
+        EXPECT_EQ(ground->gameObject->layer, groundLayer);
+        EXPECT_EQ(ground->localScale.z, d.length);
+      }
       for (const char* side : {"WallLeft", "WallRight"}) {
         Transform* wall = r.transform->Find(side);
         ASSERT_NE(wall, nullptr);
@@ -162,8 +178,8 @@ TEST(TrackContent, BrokenThemesAreRefusedNamingTheOffendingCode) {
     const char* message;
   };
   const Case cases[] = {
-      {"code without template", [](TrackContent& c) { c.themes[1].codes[3] = "F09"; },
-       "track scene 1: the code \"F09\" names no segment template"},
+      {"code without template", [](TrackContent& c) { c.themes[1].codes[3] = "F99"; },
+       "track scene 1: the code \"F99\" names no segment template"},
       {"separator in a code", [](TrackContent& c) { c.themes[0].codes[0] = "C0;0"; },
        "track scene 0: the code \"C0;0\" may use only digits, Latin letters and , - . /"},
       {"space in a code", [](TrackContent& c) { c.designs[0].code = "C 0"; },
@@ -171,7 +187,7 @@ TEST(TrackContent, BrokenThemesAreRefusedNamingTheOffendingCode) {
       {"alternative without template",
        [](TrackContent& c) { c.designs[1].alternatives.push_back("Q7"); },
        "the alternative \"Q7\" names no segment template"},
-      {"twice defined", [](TrackContent& c) { c.designs[2].code = c.designs[1].code; },
+      {"twice defined", [](TrackContent& c) { c.designs[3].code = c.designs[0].code; },
        "is defined twice"},
       {"one normal scene",
        [](TrackContent& c) {

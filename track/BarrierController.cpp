@@ -1,0 +1,94 @@
+#include "track/BarrierController.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "state/Modules.h"
+#include "track/TerrainInformation.h"
+#include "track/TrackSeams.h"
+
+namespace {
+// Across and in height the runner must be this close for the horn to sound.
+constexpr float kHornAcross = 5;
+constexpr float kHornHeight = 7;
+}  // namespace
+
+bool BarrierController::HiddenByRunState() const {
+  // The track around the runner is free of barriers at the start of a run and after a flight.
+  auto nearRunner = [&] {
+    return transform->position().z - 0.5f * lengthBarrier <= Modules::rangeTakeOff;
+  };
+  switch (Modules::statusGame) {
+    case StatusGame::play:
+      return false;
+    case StatusGame::flyScene:
+    case StatusGame::menu:
+    case StatusGame::start:
+      return nearRunner();
+    case StatusGame::bonusEffect:
+      return Modules::useBonus ? false : nearRunner();
+    default:
+      return true;
+  }
+}
+
+void BarrierController::CallStart() {
+  if (Modules::gameGuide == "YES" || HiddenByRunState() ||
+      ((Modules::useRocket || Modules::useCable) && lengthBarrier <= 3)) {
+    gameObject->SetActive(false);
+    return;
+  }
+  if (Random::Range(0, 100) < percentShow) {
+    if (GameObject* lights = listLights.Get()) lights->SetActive(false);
+    statusPlay = false;
+    startNow = true;
+    return;
+  }
+  ShowReplacement();
+  gameObject->SetActive(false);
+}
+
+void BarrierController::ShowReplacement() {
+  GameObject* other = objectOther.Get();
+  if (!other) return;
+  other->SetActive(true);
+  if (BarrierController* barrier = other->GetComponent<BarrierController>()) {
+    barrier->CallStart();
+  } else if (TrackSeams::IsPickup(*other)) {
+    TrackSeams::RestartPickup(*other);
+  } else {
+    for (Transform* child : other->transform->children()) {
+      child->gameObject->SetActive(true);
+      TrackSeams::RestartPickup(*child->gameObject);
+    }
+  }
+}
+
+void BarrierController::FixedUpdate() {
+  if (!startNow || Modules::statusGame != StatusGame::play) return;
+  Vector3 p = transform->position();
+  float nearEnd = p.z - 0.5f * lengthBarrier;
+  // Per physics step, not scaled by time: a moving barrier starts only within reach.
+  if (nearEnd <= Modules::rangeRunObj && speedMove != 0) {
+    p.z += speedMove * Modules::speedGame;
+    transform->SetPosition(p);
+  }
+  if (nearEnd <= -lengthBarrier - Modules::rangeHireBack - farMoreHide) {
+    gameObject->SetActive(false);
+    return;
+  }
+  CheckHorn(p.z);
+}
+
+void BarrierController::CheckHorn(float z) {
+  if (statusPlay || z > distancePlay) return;
+  statusPlay = true;
+  GameObject* runner = Modules::mainCharacter.Get();
+  if (!runner) return;
+  Vector3 r = runner->transform->position();
+  Vector3 b = transform->position();
+  if (std::fabs(r.x - b.x) >= kHornAcross || std::fabs(r.y - b.y) >= kHornHeight) return;
+  if (Random::Range(0, 100) >= percentPlay) return;
+  Modules::PlayAudioClipFree(audioHorn, false);
+  if (GameObject* lights = listLights.Get()) lights->SetActive(true);
+}
