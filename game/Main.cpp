@@ -7,6 +7,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiDemo.h"
 #include "game/Boot.h"
+#include "game/LanguageDemo.h"
 
 int main(int argc, char** argv) {
   AppHooks hooks;
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
        [](World& world, std::string&) { return RenderDemo::Build(world) != nullptr; }},
       {"ui", "a dialog with text in every language, a list, a slider and an input field",
        BootUiDemo},
+      {"languages", "the menu and the in-run display in the desktop's language (LANG, LC_ALL)",
+       BootLanguageDemo},
   };
   hooks.boot = [&hooks](World& world, const CommandLine& options, std::string& error) {
     // Headless runs get the null renderer: the same frame, nothing drawn.

@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "localisation/LanguageLabel.h"
 #include "state/Modules.h"
 #include "track/ChildComponent.h"
 #include "track/TerrainController.h"
@@ -18,8 +19,8 @@ void TerrainController::CreateEffectAvatar(const SpritePtr& sprite, std::string_
   if (GameObject* parent = containEffectAvatar.Get())
     effect->transform->SetParent(parent->transform, false);
   if (auto* avatar = ChildComponent<Picture>(*effect, "Avatar")) avatar->sprite = sprite;
-  if (auto* label = ChildComponent<Label>(*effect, "TextHighScore"))
-    label->text = std::string(text);
+  // A rival's name, or the high-score text: shown as it is either way.
+  if (auto* label = ChildComponent<Label>(*effect, "TextHighScore")) ShowOutsideText(*label, text);
   Destroy(effect, 1);
 }
 

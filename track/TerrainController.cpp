@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Utf8.h"
 #include "localisation/AllLanguages.h"
+#include "localisation/LanguageLabel.h"
 #include "state/Modules.h"
 #include "track/ChildComponent.h"
 #include "track/CreatePoolTerrains.h"
@@ -134,7 +135,7 @@ void TerrainController::PassTarget(GameObject& panel) {
   } else {
     if (avatar) avatar->sprite = Modules::iconAvatarNull;
     StartRoutine(LoadImage(Modules::fbAvatarEnemy[count - 2]));
-    if (name) name->text = Utf8::ToUpper(Modules::fbNameEnemy[count - 2]);
+    if (name) ShowOutsideText(*name, Utf8::ToUpper(Modules::fbNameEnemy[count - 2]));
     Modules::totalScoreNow = Modules::fbHighScore[count - 2];
   }
   Modules::fbHighScore.pop_back();

@@ -42,18 +42,6 @@ TEST_F(Resources, EveryPictureListIsFilled) {
   EXPECT_EQ(Modules::listIconBonus[4], Modules::iconScoreBooster);
 }
 
-TEST_F(Resources, EveryLanguageHasItsFlagAndFonts) {
-  ASSERT_EQ(AllLanguages::listIconLang.size(), size_t{AllLanguages::count});
-  ASSERT_EQ(AllLanguages::listFontLangA.size(), size_t{AllLanguages::count});
-  ASSERT_EQ(AllLanguages::listFontLangB.size(), size_t{AllLanguages::count});
-  for (int i = 0; i < AllLanguages::count; ++i) {
-    EXPECT_NE(AllLanguages::listIconLang[i], nullptr) << i;
-    EXPECT_NE(AllLanguages::listFontLangA[i], nullptr) << i;
-    EXPECT_NE(AllLanguages::listFontLangB[i], nullptr) << i;
-  }
-  EXPECT_EQ(AllLanguages::listIconLang[7]->name, "lang-JP");
-}
-
 TEST_F(Resources, MissionAndChallengeKindsAreFilled) {
   ASSERT_FALSE(Modules::listMissions.empty());
   for (const ListMissionsClass& kind : Modules::listMissions) EXPECT_NE(kind.icon, nullptr);
@@ -91,3 +79,21 @@ TEST(ResourcesWaitingLabel, ShowsWaitAMomentInTheCurrentLanguageAndItsBodyFont) 
   Modules::ResetAll();
 }
 }  // namespace
+
+TEST_F(Resources, EveryLanguageHasItsFlagAndItsTwoFonts) {
+  ASSERT_EQ(AllLanguages::listIconLang.size(), static_cast<size_t>(AllLanguages::count));
+  ASSERT_EQ(AllLanguages::listFontLangA.size(), static_cast<size_t>(AllLanguages::count));
+  ASSERT_EQ(AllLanguages::listFontLangB.size(), static_cast<size_t>(AllLanguages::count));
+  for (int i = 0; i < AllLanguages::count; ++i) {
+    size_t at = static_cast<size_t>(i);
+    EXPECT_NE(AllLanguages::listIconLang[at], nullptr) << i;
+    EXPECT_NE(AllLanguages::listFontLangA[at], AllLanguages::listFontLangB[at]) << i;
+  }
+  // The scripts' own faces come first: Arabic for Arabic, the Japanese face of the CJK collection.
+  EXPECT_NE(AllLanguages::FontA(6)->faces[0].file.find("Arabic"), std::string::npos);
+  EXPECT_NE(AllLanguages::FontB(7)->faces[0].file.find("CJK"), std::string::npos);
+  EXPECT_EQ(AllLanguages::FontB(7)->faces[0].index, 0);
+  EXPECT_EQ(AllLanguages::FontB(8)->faces[0].index, 1);
+  EXPECT_EQ(AllLanguages::FontB(9)->faces[0].index, 2);
+  EXPECT_EQ(AllLanguages::listIconLang[7]->name, "flag-jp");
+}

@@ -176,6 +176,27 @@ TEST_F(Marker, TargetsPassedWithinAFifthOfASecondGiveOneEffectAndOneDownload) {
   EXPECT_FALSE(panel->activeSelf());
 }
 
+TEST_F(Marker, RivalsNamesAreShownAsTheyCameMarkupAndAll) {
+  Modules::fbHighScore = {300, 200};
+  Modules::fbNameEnemy = {"<color=red>ann</color>", "bob"};
+  Modules::fbAvatarEnemy = {"u-ann", "u-bob"};
+  name->richText = true;  // as for a table text shown there before
+  Modules::totalScoreNow = 150;
+  Modules::scorePlayer = 160;
+  Frames(1);
+  EXPECT_FALSE(name->richText);
+  EXPECT_EQ(name->shownText(), "<COLOR=RED>ANN</COLOR>");
+  Frames(15);                  // effects come at most five times a second
+  Modules::scorePlayer = 310;  // past the named rival: the effect shows the name
+  Frames(1);
+  ASSERT_GE(EffectCount(), 1);
+  Label* shown = effects->transform->GetChild(EffectCount() - 1)
+                     ->Find("TextHighScore")
+                     ->gameObject->GetComponent<Label>();
+  EXPECT_FALSE(shown->richText);
+  EXPECT_EQ(shown->shownText(), "<COLOR=RED>ANN</COLOR>");
+}
+
 TEST_F(Marker, AFailedDownloadLeavesThePlaceholder) {
   PictureRequests::SetStarter([](const std::string&) {
     auto request = std::make_shared<PictureRequest>();
