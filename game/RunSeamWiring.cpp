@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/AutoRunStart.h"
+#include "localisation/AllLanguages.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "state/RunSeams.h"
@@ -20,6 +21,11 @@ void WireRunSeams() {
   RunSeams::setRunnerRunning = [] {
     if (HeroController* runner = Runner()) runner->statusHero = StatusHero::run;
   };
+  RunSeams::languageText = [](const std::string& name) -> std::string {
+    const LocalText* text = AllLanguages::Find(name);
+    return text ? AllLanguages::Current(*text) : std::string();
+  };
+  RunSeams::fontA = [] { return AllLanguages::FontA(Modules::indexLanguage); };
   // The high-score, mystery-box and result pages are not built yet: every settled run shows the
   // end-of-run panel.
   RunSeams::openRunEndPage = [](RunEndPage) {

@@ -2,6 +2,7 @@
 // address that carries it.
 
 #include <cstdio>
+#include <string_view>
 
 #include "engine/app/Device.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,17 @@ std::string ScoreText() {
   return std::to_string(Mathf::RoundToInt(Modules::totalScore));
 }
 
+// The detail text is a whole sentence in every language table: a second full stop after it would
+// show as "game.. I scored".
+std::string AfterSentence(const std::string& detail) {
+  auto endsWith = [&](std::string_view end) {
+    return detail.size() >= end.size() &&
+           detail.compare(detail.size() - end.size(), end.size(), end) == 0;
+  };
+  bool closed = endsWith(".") || endsWith("!") || endsWith("?") || endsWith("\u3002");
+  return closed ? detail + " " : detail + ". ";
+}
+
 std::string ScoreSentence() {
   return RunSeams::LanguageText("menuInforStart") + " " + ScoreText() + " " +
          RunSeams::LanguageText("menuInforEnd");
@@ -39,7 +51,7 @@ std::string ScoreSentence() {
 }  // namespace
 
 std::string Modules::ShareText() {
-  return RunSeams::LanguageText("menuInforDetail") + ". " + ScoreSentence();
+  return AfterSentence(RunSeams::LanguageText("menuInforDetail")) + ScoreSentence();
 }
 
 std::string Modules::ShareFeedLink() {

@@ -139,3 +139,16 @@ TEST_F(RunEnd, TheMenuButtonWaitsForPlay) {
   ASSERT_NO_FATAL_FAILURE(Press(page().panel.buttonPlay));
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
+
+TEST_F(RunEnd, TheShareTextComesFromTheLanguageTables) {
+  Modules::indexLanguage = 0;
+  Modules::totalScore = 1234;
+  EXPECT_EQ(Modules::ShareText(),
+            "Zorvane - Multiplayer Runner is a fun, addicting, endless running game. I scored 1234 "
+            "points, in Zorvane - Multiplayer Runner, what about you?");
+  std::string link = Modules::ShareFeedLink();
+  EXPECT_NE(link.find("&name=I%20scored%201234%20points%2C%20in%20Zorvane%20-%20Multiplayer"),
+            std::string::npos)
+      << link;
+  Modules::totalScore = 100;
+}
