@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorBlocks.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/Snapshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/PreferenceStore.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/GameResources.h"
 #include "game/SaveSeamWiring.h"
+#include "game/Snapshots.h"
 #include "localisation/LanguageLabel.h"
 #include "localisation/MessageListLanguage.h"
 #include "state/Modules.h"
@@ -129,6 +131,8 @@ void LanguageDemo::LoadSavedProgress(const CommandLine& options) {
 bool BootLanguageDemo(World& world, std::string& error) {
   LanguageDemo::LoadSavedProgress(CommandLine::Current());
   LanguageDemo::Build(world);
+  StateSnapshot::AddSection("modules", WriteModulesSection);
+  StateSnapshot::AddSection("languages", WriteLanguagesSection);
   (void)error;
   return true;
 }

@@ -1,5 +1,7 @@
 #include "game/Snapshots.h"
 
+#include <algorithm>
+
 #include "engine/app/Snapshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -44,6 +46,18 @@ void AddStateSnapshotSections() {
   StateSnapshot::AddSection("resources", WriteResourcesSection);
   StateSnapshot::AddSection("saved", WriteSavedSection);
   StateSnapshot::AddSection("run", WriteRunSection);
+  StateSnapshot::AddSection("languages", WriteLanguagesSection);
+}
+
+void WriteLanguagesSection(nlohmann::json& s) {
+  int current = Modules::indexLanguage;
+  s["code"] = AllLanguages::CodeOf(current);
+  s["name"] = AllLanguages::listLanguage[static_cast<size_t>(
+      std::clamp(current, 0, AllLanguages::count - 1))];
+  s["rightToLeft"] = AllLanguages::IsRightToLeft(current);
+  s["fontA"] = AllLanguages::FontA(current)->name;
+  s["fontB"] = AllLanguages::FontB(current)->name;
+  s["tableProblems"] = AllLanguages::Problems();
 }
 
 void WriteResourcesSection(nlohmann::json& s) {

@@ -1,7 +1,8 @@
 #pragma once
 // The "modules" (every plain registry field), "track", "resources" (the pictures published at
 // start-up, by name), "saved" and "run" (the run flow: the run, its settlement, the runs played
-// and how they ended, the adverts) sections of the state snapshot.
+// and how they ended, the adverts) and "languages" (the current language, its fonts, and what the
+// built-in tables lack) sections of the state snapshot.
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@ void WriteModulesSection(nlohmann::json& section);
 void WriteTrackSection(nlohmann::json& section);
 void WriteResourcesSection(nlohmann::json& section);
 void WriteRunSection(nlohmann::json& section);
+void WriteLanguagesSection(nlohmann::json& section);
 class TerrainInformation;
 // The barriers shown on a laid segment: kind, lane, z, length, moving or not.
 nlohmann::json ShownBarriers(const TerrainInformation& segment);

@@ -99,6 +99,13 @@ LanguageLabel* LanguageLabel::Attach(Label& label, std::string_view key, int ent
   return language;
 }
 
+void ShowTableText(Label& label, const LocalText& text, FontRole role) {
+  if (auto* language = label.GetComponent<LanguageLabel>()) language->SetEnabled(false);
+  label.richText = true;
+  label.font = AllLanguages::FontOf(role, Modules::indexLanguage);
+  label.text = AllLanguages::Current(text);
+}
+
 void ShowOutsideText(Label& label, std::string_view text) {
   if (auto* language = label.GetComponent<LanguageLabel>()) language->SetEnabled(false);
   label.richText = false;

@@ -40,6 +40,10 @@ class LanguageLabel : public Component {
   Vector2 anchorMin_, anchorMax_, pivot_, position_;
 };
 
+// Shows a table text once, in the current language and its font, markup applied: for labels
+// whose text changes with the game's state (the tutorial's steps) rather than with the language.
+void ShowTableText(Label& label, const LocalText& text, FontRole role = FontRole::Heading);
+
 // Shows text from outside exactly as it came (markup off) in a font for every script, and keeps
 // a language change from overwriting it.
 void ShowOutsideText(Label& label, std::string_view text);

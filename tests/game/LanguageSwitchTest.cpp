@@ -19,6 +19,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/LanguageDemo.h"
+#include "game/Snapshots.h"
 #include "localisation/LanguageLabel.h"
 #include "localisation/MessageListLanguage.h"
 #include "state/Modules.h"
@@ -119,6 +120,11 @@ TEST_F(LanguageSwitch, ChoosingJapaneseSwitchesEveryVisibleLabelAtOnceAndIsSaved
   Frames(30);
   EXPECT_FALSE(demo.listDialog->activeSelf()) << "the list closes after the choice";
   EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "JP");
+  nlohmann::json section;
+  WriteLanguagesSection(section);
+  EXPECT_EQ(section["code"], "JP");
+  EXPECT_EQ(section["fontA"], "JP heading");
+  EXPECT_TRUE(section["tableProblems"].empty());
 
   // The next launch comes back in Japanese, though the desktop's language is still not one.
   Launch();
