@@ -175,6 +175,12 @@ const std::string& AllLanguages::Current(const LocalText& text) {
   return Text(text, Modules::indexLanguage);
 }
 
+bool AllLanguages::InAnyLanguage(const LocalText& text, std::string_view shown) {
+  for (const std::string& entry : text)
+    if (entry == shown) return true;
+  return false;
+}
+
 FontPtr AllLanguages::FontOf(FontRole role, int indexLanguage) {
   if (indexLanguage < 0 || indexLanguage >= count) indexLanguage = 0;
   const std::vector<FontPtr>& list = role == FontRole::Heading ? listFontLangA : listFontLangB;

@@ -64,6 +64,9 @@ struct AllLanguages {
   static const std::string& Text(const LocalText& text, int indexLanguage);
   // In the current language (Modules::indexLanguage).
   static const std::string& Current(const LocalText& text);
+  // Whether shown is the text in one of the languages: a button keeps what it says across a
+  // language change, so "Отмена" still reads as cancel after a switch to English.
+  static bool InAnyLanguage(const LocalText& text, std::string_view shown);
 
   static FontPtr FontA(int indexLanguage);
   static FontPtr FontB(int indexLanguage);

@@ -141,6 +141,10 @@ TEST(LanguageContent, ComposedTextsAndNumbersAreInEveryLanguage) {
     EXPECT_NE(t.playWinXTimes[at].find('?'), std::string::npos) << i;  // the count goes there
     EXPECT_NE(t.playBonusContent[at].find("Divevore RI"), std::string::npos) << i;
   }
+  // A cancel button still showing Russian is a cancel button whatever the current language.
+  EXPECT_TRUE(AllLanguages::InAnyLanguage(t.menuCancel, "Отмена"));
+  EXPECT_TRUE(AllLanguages::InAnyLanguage(t.menuCancel, "キャンセル"));
+  EXPECT_FALSE(AllLanguages::InAnyLanguage(t.menuCancel, "Применить"));
 }
 
 TEST(LanguageContent, EveryTextFitsItsLabelInItsOwnFont) {
