@@ -21,50 +21,54 @@
 #include <vector>
 
 // clang-format off
-#define ZORVANE_SAVED_KEYS(SAVE, SETTING, KEEP)                                                       \
-  SAVE(SaveScore, "SaveScore", number, nullptr, totals, &Modules::totalScore)                           \
-  SAVE(SaveCoin, "SaveCoin", number, "0", totals, &Modules::totalCoin)                                  \
-  SAVE(SaveKey, "SaveKey", number, "0", totals, &Modules::totalKey)                                     \
-  SAVE(SaveSkis, "SaveSkis", number, "5", totals, &Modules::totalSkis)                                  \
-  SAVE(SaveHeadStart, "SaveHeadStart", number, "3", totals, &Modules::totalHeadStart)                   \
-  SAVE(SaveScoreBooster, "SaveScoreBooster", number, "0", totals, &Modules::totalScoreBooster)          \
-  SAVE(SaveBodyHero, "SaveBodyHero", text, "001", selection, &Modules::codeHeroUse)                     \
-  SAVE(SaveSkisHero, "SaveSkisHero", text, "001", selection, &Modules::codeSkisUse)                     \
-  SAVE(SaveLevelRocket, "SaveLevelRocket", number, "0", upgrades, &Modules::levelUpgradeRocket)         \
-  SAVE(SaveLevelPower, "SaveLevelPower", number, "0", upgrades, &Modules::levelUpgradePower)            \
-  SAVE(SaveLevelMagnet, "SaveLevelMagnet", number, "0", upgrades, &Modules::levelUpgradeMagnet)         \
-  SAVE(SaveLevelXPoint, "SaveLevelXPoint", number, "0", upgrades, &Modules::levelUpgradeXPoint)         \
-  SAVE(SaveLevelCable, "SaveLevelCable", number, "0", upgrades, &Modules::levelUpgradeCable)            \
-  SAVE(SaveLevelSkis, "SaveLevelSkis", number, "0", upgrades, &Modules::levelUpgradeSkis)               \
-  SAVE(SaveListHeroUnlock, "SaveHeroUnlock", codeList, "001", unlocks, &Modules::listHeroUnlock)        \
-  SAVE(SaveListSkisUnlock, "SaveSkisUnlock", codeList, "001", unlocks, &Modules::listSkisUnlock)        \
-  KEEP("SaveBonusFacebook", text, "No", facebook, &Modules::bonusFacebook)                              \
-  SAVE(SaveCheckLanguage, "SaveCheckLanguage", number, "1", language, &Modules::autoCheckLang)          \
-  SETTING("SaveSetLanguage", languageCode, "EN", language, &Modules::indexLanguage)                     \
-  SETTING("SaveSetVolumeBG", number, "1", settings, &Modules::volumeBackground)                         \
-  SETTING("SaveSetVolumeAT", number, "1", settings, &Modules::volumeAction)                             \
-  SETTING("SaveReducedEffect", number, "0", settings, &Modules::reducedEffect)                          \
-  SETTING("SaveSkyEffect", number, "0", never, &Modules::skyEffect)                                     \
-  SETTING("SaveSensitivity", number, "60", settings, &Modules::valueSensitivity)                        \
-  SETTING("SaveCountryEnemy", number, "1", settings, &Modules::countryEnemy)                            \
-  SETTING("SaveCurvedWorld", number, "1", settings, &Modules::curvedWorld)                              \
-  SAVE(SaveRateGame, "SaveRateGame", number, "0", settings, &Modules::clickRate)                        \
-  SAVE(SaveCheckInviteFB, "SaveCheckInviteFB", number, "5000", settings, &Modules::coinMaxInvite)       \
-  SAVE(SaveIndexTypeTerrain, "SaveIndexTypeTerrain", number, "0", track, &Modules::indexTypeTerrain)    \
-  SAVE(SaveIndexRunTerrain, "SaveIndexRunTerrain", number, "0", track, &Modules::indexRunTerrain)       \
-  SAVE(SavePointRunTerrain, "SavePointRunTerrain", thousandths, "0", track, &Modules::pointRunTerrain)  \
-  SAVE(SavePointHeroTerrain, "SavePointHeroTerrain", thousandths, "0", track,                           \
-       &Modules::pointHeroTerrain)                                                                      \
-  SAVE(SaveCodeRunTerrain, "SaveCodeRunTerrain", text, "", track, &Modules::listCodeTerrain)            \
-  SAVE(SaveGameGuide, "SaveGameGuide", text, "YES", tutorial, &Modules::gameGuide)                      \
-  KEEP("SaveOldDay", dayStamp, "1;1;2000", dayChange, SavedField{})                                     \
-  SAVE(SaveDataMissions, "SaveDataMissions", text, "", missions, &Modules::dataMissionsUse)             \
-  SAVE(SaveDataChallenge, "SaveDataChallenge", text, "", missions, &Modules::dataChallengeUse)          \
-  SAVE(SaveDataMissionsOld, "SaveDataMissionsOld", text, "", missions, &Modules::dataMissionsOld)       \
-  SAVE(SaveDataChallengeOld, "SaveDataChallengeOld", text, "", missions, &Modules::dataChallengeOld)    \
-  SAVE(SaveNetworkNamePlay, "NetworkNamePlay", text, "", raceNames, &Modules::namePlayOnline)           \
-  SAVE(SaveNetworkNameRoom, "NetworkNameRoom", text, "", raceNames, &Modules::nameRoomOnline)           \
-  SAVE(SaveBonusWinFirst, "SaveBonusWinFirst", raceRecord, "0;0;0", raceRecord, RaceRecordFields())     \
+#define ZORVANE_SAVED_KEYS(SAVE, SETTING, KEEP)                                                   \
+  SAVE(SaveScore, "SaveScore", number, nullptr, totals, &Modules::totalScore)                     \
+  SAVE(SaveCoin, "SaveCoin", number, "0", totals, &Modules::totalCoin)                            \
+  SAVE(SaveKey, "SaveKey", number, "0", totals, &Modules::totalKey)                               \
+  SAVE(SaveSkis, "SaveSkis", number, "5", totals, &Modules::totalSkis)                            \
+  SAVE(SaveHeadStart, "SaveHeadStart", number, "3", totals, &Modules::totalHeadStart)             \
+  SAVE(SaveScoreBooster, "SaveScoreBooster", number, "0", totals, &Modules::totalScoreBooster)    \
+  SAVE(SaveBodyHero, "SaveBodyHero", text, "001", selection, &Modules::codeHeroUse)               \
+  SAVE(SaveSkisHero, "SaveSkisHero", text, "001", selection, &Modules::codeSkisUse)               \
+  SAVE(SaveLevelRocket, "SaveLevelRocket", number, "0", upgrades, &Modules::levelUpgradeRocket)   \
+  SAVE(SaveLevelPower, "SaveLevelPower", number, "0", upgrades, &Modules::levelUpgradePower)      \
+  SAVE(SaveLevelMagnet, "SaveLevelMagnet", number, "0", upgrades, &Modules::levelUpgradeMagnet)   \
+  SAVE(SaveLevelXPoint, "SaveLevelXPoint", number, "0", upgrades, &Modules::levelUpgradeXPoint)   \
+  SAVE(SaveLevelCable, "SaveLevelCable", number, "0", upgrades, &Modules::levelUpgradeCable)      \
+  SAVE(SaveLevelSkis, "SaveLevelSkis", number, "0", upgrades, &Modules::levelUpgradeSkis)         \
+  SAVE(SaveListHeroUnlock, "SaveHeroUnlock", codeList, "001", unlocks, &Modules::listHeroUnlock)  \
+  SAVE(SaveListSkisUnlock, "SaveSkisUnlock", codeList, "001", unlocks, &Modules::listSkisUnlock)  \
+  KEEP("SaveBonusFacebook", text, "No", facebook, &Modules::bonusFacebook)                        \
+  SAVE(SaveCheckLanguage, "SaveCheckLanguage", number, "1", language, &Modules::autoCheckLang)    \
+  SETTING("SaveSetLanguage", languageCode, "EN", language, &Modules::indexLanguage)               \
+  SETTING("SaveSetVolumeBG", number, "1", settings, &Modules::volumeBackground)                   \
+  SETTING("SaveSetVolumeAT", number, "1", settings, &Modules::volumeAction)                       \
+  SETTING("SaveReducedEffect", number, "0", settings, &Modules::reducedEffect)                    \
+  SETTING("SaveSkyEffect", number, "0", never, &Modules::skyEffect)                               \
+  SETTING("SaveSensitivity", number, "60", settings, &Modules::valueSensitivity)                  \
+  SETTING("SaveCountryEnemy", number, "1", settings, &Modules::countryEnemy)                      \
+  SETTING("SaveCurvedWorld", number, "1", settings, &Modules::curvedWorld)                        \
+  SAVE(SaveRateGame, "SaveRateGame", number, "0", settings, &Modules::clickRate)                  \
+  SAVE(SaveCheckInviteFB, "SaveCheckInviteFB", number, "5000", settings, &Modules::coinMaxInvite) \
+  SAVE(SaveIndexTypeTerrain, "SaveIndexTypeTerrain", number, "0", track,                          \
+       &Modules::indexTypeTerrain)                                                                \
+  SAVE(SaveIndexRunTerrain, "SaveIndexRunTerrain", number, "0", track, &Modules::indexRunTerrain) \
+  SAVE(SavePointRunTerrain, "SavePointRunTerrain", thousandths, "0", track,                       \
+       &Modules::pointRunTerrain)                                                                 \
+  SAVE(SavePointHeroTerrain, "SavePointHeroTerrain", thousandths, "0", track,                     \
+       &Modules::pointHeroTerrain)                                                                \
+  SAVE(SaveCodeRunTerrain, "SaveCodeRunTerrain", text, "", track, &Modules::listCodeTerrain)      \
+  SAVE(SaveGameGuide, "SaveGameGuide", text, "YES", tutorial, &Modules::gameGuide)                \
+  KEEP("SaveOldDay", dayStamp, "1;1;2000", dayChange, SavedField{})                               \
+  SAVE(SaveDataMissions, "SaveDataMissions", text, "", missions, &Modules::dataMissionsUse)       \
+  SAVE(SaveDataChallenge, "SaveDataChallenge", text, "", missions, &Modules::dataChallengeUse)    \
+  SAVE(SaveDataMissionsOld, "SaveDataMissionsOld", text, "", missions, &Modules::dataMissionsOld) \
+  SAVE(SaveDataChallengeOld, "SaveDataChallengeOld", text, "", missions,                          \
+       &Modules::dataChallengeOld)                                                                \
+  SAVE(SaveNetworkNamePlay, "NetworkNamePlay", text, "", raceNames, &Modules::namePlayOnline)     \
+  SAVE(SaveNetworkNameRoom, "NetworkNameRoom", text, "", raceNames, &Modules::nameRoomOnline)     \
+  SAVE(SaveBonusWinFirst, "SaveBonusWinFirst", raceRecord, "0;0;0", raceRecord,                   \
+       RaceRecordFields())                                                                        \
   KEEP("CodeCountry", text, "", never, SavedField{})
 // clang-format on
 
