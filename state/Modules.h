@@ -83,6 +83,13 @@ class Modules : public Component {
   // The first-bonus reward, given once.
   static void ShowBonusFirst();
 
+  // ---- in-run display (state/RunDisplay.cpp) ----
+  // The slot of a new power-up timer panel, given the slots of the shown ones: even slots are the
+  // left column, odd the right, row slot / 2.
+  static int ItemPanelSlot(std::vector<int> usedSlots);
+  // Whether the head-start button may be used; its lock icon shows while it may not.
+  static void SetAllowHoverbike(bool valueSet);
+
   // ---- rewards (state/RunRewards.cpp) and the share (state/RunShare.cpp) ----
   static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
                                      Vector3 pointShow);

@@ -27,6 +27,8 @@ struct RunSeams {
   static inline std::function<void(float radius)> clearAroundRunner;
   // The pursuer restarts in its near place.
   static inline std::function<void()> restartPursuerNear;
+  // The head-start button of the in-run item bar shows or hides its lock icon.
+  static inline std::function<void(bool locked)> showHeadStartLock;
   // The page that follows a settled run is opened.
   static inline std::function<void(RunEndPage page)> openRunEndPage;
   // A text of the language tables in the current language, by its name ("menuInforDetail").
@@ -39,6 +41,7 @@ struct RunSeams {
     updateIndexRunTerrain = resetPickups = resetMissions = resetChallenge = nullptr;
     dropPowerUps = restartRunner = setRunnerRunning = restartPursuerNear = nullptr;
     clearAroundRunner = nullptr;
+    showHeadStartLock = nullptr;
     openRunEndPage = nullptr;
     languageText = nullptr;
     fontA = nullptr;

@@ -388,3 +388,33 @@ TEST(TestAds, WithTheCanvasARewardedVideoCompletesWhenItsCanvasGoes) {
   EXPECT_EQ(GameObject::Find("TestAdPlaceholder"), nullptr);
   EXPECT_TRUE(completed);
 }
+
+TEST_F(RunFlow, TimerPanelsFillTheFirstFreeSlotAndKeepLeftForTheItemButtons) {
+  struct Case {
+    int headStarts;
+    std::vector<int> used;
+    int slot;
+  };
+  const Case cases[] = {
+      {0, {}, 0},        {0, {0}, 1},       {0, {0, 1}, 2},
+      {0, {0, 1, 2}, 3}, {0, {0, 2, 3}, 1},  // the panel of slot 1 ended: its place is taken again
+      {1, {}, 1},        {1, {1}, 3},       {1, {3, 1}, 5},
+      {1, {3}, 1},       {1, {0}, 1},  // a left panel from before the head start was owned
+  };
+  for (const Case& c : cases) {
+    Modules::totalHeadStart = c.headStarts;
+    EXPECT_EQ(Modules::ItemPanelSlot(c.used), c.slot)
+        << c.headStarts << " head starts, " << c.used.size() << " panels";
+  }
+}
+
+TEST_F(RunFlow, TheHeadStartLockChangesOnlyWhenTheSettingDoes) {
+  std::vector<bool> locks;
+  RunSeams::showHeadStartLock = [&](bool locked) { locks.push_back(locked); };
+  Modules::SetAllowHoverbike(true);  // already so
+  Modules::SetAllowHoverbike(false);
+  Modules::SetAllowHoverbike(false);
+  Modules::SetAllowHoverbike(true);
+  EXPECT_EQ(locks, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(Modules::allowUseHoverbike);
+}
