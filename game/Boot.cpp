@@ -5,6 +5,7 @@
 #include "content/heroes/Heroes.h"
 #include "content/track/TrackContent.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/WebAddress.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -20,9 +21,9 @@
 #include "game/SaveSeamWiring.h"
 #include "game/Snapshots.h"
 #include "game/TrackSeamWiring.h"
-#include "online/ScoreServerAddress.h"
 #include "platform/ads/TestAdProvider.h"
 #include "runner/RunnerSnapshot.h"
+#include "state/ScoreServerAddress.h"
 
 bool BootGame(World& world, const CommandLine& options, std::string& error) {
   return BootGameWith(GameTrackContent(), world, options, error);
@@ -46,10 +47,12 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   WireSaveSeams();
   WireTrackSeams();
   WireRunSeams();
-  if (!options.scoreServer.empty() && !ScoreServerAddress::Set(options.scoreServer)) {
+  // Checked now, applied and saved by the start-up load.
+  if (!options.scoreServer.empty() && !IsWebAddress(options.scoreServer)) {
     error = "--score-server needs an http or https address";
     return false;
   }
+  ScoreServerAddress::commandLine = options.scoreServer;
   if (!options.headless) AudioSystem::Of(world).OpenDevice();
   Heroes::Register();
   RegisterGameScenes(std::move(content), options.headless);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/WebRequest.h"
 #include "state/Modules.h"
+#include "state/SaveLoadData.h"
 
 namespace {
 using ScoreProtocol::kNone;
@@ -40,6 +41,12 @@ std::string Body(const WebRequestPtr& request) {
   return request->error().empty() ? request->text() : std::string();
 }
 
+// The country code stored under the checked key; "Null" when none is stored (or it does not check).
+std::string StoredCountry() {
+  std::string code = SaveLoadData::LoadData("CodeCountry", true);
+  return code.empty() ? std::string(kNone) : code;
+}
+
 long long WholeScore(float score) {
   // The rounding mode is to nearest, halves to the even neighbour.
   double rounded = std::nearbyint(static_cast<double>(score));
@@ -50,10 +57,7 @@ Routine Ranking(const std::string& url, bool withCountry, std::shared_ptr<Rankin
   WebForm form;
   form.AddField("table", ScoreProtocol::kPlayerTable);
   form.AddField("limit", ScoreProtocol::kRankingLimit);
-  if (withCountry) {
-    std::string country = ScoreClient::storedCountry ? ScoreClient::storedCountry() : "";
-    form.AddField("country", country.empty() ? std::string(kNone) : country);
-  }
+  if (withCountry) form.AddField("country", StoredCountry());
   WebRequestPtr request = WebRequest::Post(url, form, ExchangeLimits());
   co_await WaitAnswer(request, Modules::requestTime, Modules::maxTime);
   std::string body = Body(request);
@@ -114,7 +118,6 @@ Routine ScoreClient::PostScore(std::shared_ptr<ScorePost> post) {
     post->done = true;
     co_return;
   }
-  std::string country = storedCountry ? storedCountry() : "";
   // The tally as sent: races that end while the post runs are counted on top and kept.
   int win = Modules::winNow, lose = Modules::loseNow, fail = Modules::failNow;
   WebForm form;
@@ -123,7 +126,7 @@ Routine ScoreClient::PostScore(std::shared_ptr<ScorePost> post) {
   form.AddField("name", Modules::fbName);
   form.AddField("avatar", Modules::fbLinkAvatar.empty() ? kNone : Modules::fbLinkAvatar);
   form.AddField("score", WholeScore(Modules::totalScore));
-  form.AddField("country", country.empty() ? std::string(kNone) : country);
+  form.AddField("country", StoredCountry());
   form.AddField("win", win);
   form.AddField("lose", lose);
   form.AddField("fail", fail);

@@ -55,8 +55,6 @@ struct AvatarList {
 class ScoreClient {
  public:
   static inline ScoreClientSettings settings;
-  // The country code stored under the checked key "CodeCountry"; empty when none is stored.
-  static inline std::function<std::string()> storedCountry;
 
   // Exchange 1. Starts nothing while the same caller's previous post is still running.
   static Routine PostScore(std::shared_ptr<ScorePost> post);

@@ -48,6 +48,8 @@
   SETTING("SaveSensitivity", number, "60", settings, &Modules::valueSensitivity)                  \
   SETTING("SaveCountryEnemy", number, "1", settings, &Modules::countryEnemy)                      \
   SETTING("SaveCurvedWorld", number, "1", settings, &Modules::curvedWorld)                        \
+  SETTING("SaveScoreServer", text, ZORVANE_SCORE_SERVER_URL, settings,                           \
+          &Modules::scoreServerUrl)                                                               \
   SAVE(SaveRateGame, "SaveRateGame", number, "0", settings, &Modules::clickRate)                  \
   SAVE(SaveCheckInviteFB, "SaveCheckInviteFB", number, "5000", settings, &Modules::coinMaxInvite) \
   SAVE(SaveIndexTypeTerrain, "SaveIndexTypeTerrain", number, "0", track,                          \

@@ -13,6 +13,7 @@
 #include "state/SaveLoadData.h"
 #include "state/SaveSeams.h"
 #include "state/SavedKeys.h"
+#include "state/ScoreServerAddress.h"
 
 namespace {
 const SavedKey& Row(std::string_view key) {
@@ -125,6 +126,7 @@ void Modules::LoadDataSave() {
   namePlayOnline = RaceName("NetworkNamePlay", "Play");                             // 15
   nameRoomOnline = RaceName("NetworkNameRoom", "Room");
   LoadStepKeys(LoadStep::raceRecord);  // 16
+  ScoreServerAddress::AfterLoad();
 }
 
 void Modules::SaveSettingValue() {

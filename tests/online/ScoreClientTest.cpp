@@ -9,11 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Png.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/io/WebClient.h"
 #include "online/ScoreClient.h"
-#include "online/ScoreServerAddress.h"
 #include "servers/scores/ScoresCommandLine.h"
 #include "state/Modules.h"
+#include "state/SaveLoadData.h"
+#include "state/ScoreServerAddress.h"
 #include "tests/engine/io/TestServer.h"
 #include "tests/servers/scores/ScoresProcess.h"
 
@@ -34,7 +36,7 @@ class ScoreClientTest : public ::testing::Test {
   void SetUp() override {
     Modules::ResetAll();
     ScoreClient::settings = {};
-    ScoreClient::storedCountry = nullptr;
+    PreferenceStore::OpenShared(":memory:");
     Device::uniqueIdentifierOverride = "device0001";
     dir_ = std::filesystem::temp_directory_path() /
            ("score-client-" + std::to_string(getpid()) + "-" + std::to_string(++serial_));
@@ -43,8 +45,9 @@ class ScoreClientTest : public ::testing::Test {
   }
   void TearDown() override {
     server_.reset();
+    ScoreServerAddress::commandLine.clear();
     Device::uniqueIdentifierOverride.clear();
-    ScoreClient::storedCountry = nullptr;
+    PreferenceStore::OpenShared(":memory:");
     Modules::ResetAll();
     std::filesystem::remove_all(dir_);
   }
@@ -106,7 +109,7 @@ TEST_F(ScoreClientTest, APostSendsThePlayerAndClearsTheTallyAndTheRankingsShowIt
   Modules::winNow = 2;
   Modules::loseNow = 1;
   Modules::failNow = 3;
-  ScoreClient::storedCountry = [] { return std::string("DE"); };
+  SaveLoadData::SaveData("CodeCountry", "DE", true);
   EXPECT_TRUE(Post()->statusPost);
   EXPECT_EQ(Modules::winNow + Modules::loseNow + Modules::failNow, 0);
   std::optional<PlayerRecord> stored = Store()->FindPlayer("device0001");
@@ -206,6 +209,18 @@ TEST_F(ScoreClientTest, TheBaseAddressSetsEveryScriptAndRefusesOtherSchemes) {
   EXPECT_EQ(Modules::linkGetChallenge, "https://scores.example:8443/zv/GetChallenge.php");
   EXPECT_FALSE(ScoreServerAddress::Set("file:///etc/"));
   EXPECT_EQ(Modules::scoreServerUrl, "https://scores.example:8443/zv/");
+}
+
+TEST_F(ScoreClientTest, TheCommandLinesAddressIsSavedAndComesBackAtTheNextLoad) {
+  ScoreServerAddress::commandLine = "http://scores.example:9000";
+  Modules::LoadDataSave();
+  EXPECT_EQ(Modules::linkPost, "http://scores.example:9000/PostScoreZV.php");
+  ScoreServerAddress::commandLine.clear();
+  Modules::ResetAll();
+  EXPECT_EQ(Modules::scoreServerUrl, ZORVANE_SCORE_SERVER_URL);
+  Modules::LoadDataSave();
+  EXPECT_EQ(Modules::scoreServerUrl, "http://scores.example:9000/");
+  EXPECT_EQ(Modules::linkGetMissions, "http://scores.example:9000/GetMissions.php");
 }
 
 // A server that answers what a broken or hostile one might.

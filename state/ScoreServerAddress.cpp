@@ -1,4 +1,4 @@
-#include "online/ScoreServerAddress.h"
+#include "state/ScoreServerAddress.h"
 
 #include "engine/app/WebAddress.h"
 #include "engine/core/Log.h"
@@ -23,4 +23,12 @@ bool ScoreServerAddress::Set(std::string_view base) {
   Modules::linkGetMissions = url + std::string(PathOf(Script::GetMissions));
   Modules::linkGetChallenge = url + std::string(PathOf(Script::GetChallenge));
   return true;
+}
+
+void ScoreServerAddress::AfterLoad() {
+  if (!commandLine.empty() && Set(commandLine)) {
+    Modules::SaveSettingValue();
+    return;
+  }
+  if (!Set(Modules::scoreServerUrl)) Set(ZORVANE_SCORE_SERVER_URL);
 }
