@@ -16,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/GameResources.h"
 #include "game/GameScenes.h"
+#include "game/PlatformWiring.h"
 #include "game/RunSeamWiring.h"
 #include "game/SaveExercise.h"
 #include "game/SaveSeamWiring.h"
@@ -54,6 +55,7 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   }
   ScoreServerAddress::commandLine = options.scoreServer;
   if (!options.headless) AudioSystem::Of(world).OpenDevice();
+  WirePlatformHooks(world);
   Heroes::Register();
   RegisterGameScenes(std::move(content), options.headless);
   AddStateSnapshotSections();

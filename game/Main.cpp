@@ -8,10 +8,11 @@
 #include "engine/ui/UiDemo.h"
 #include "game/Boot.h"
 #include "game/LanguageDemo.h"
+#include "game/WindowLook.h"
 
 int main(int argc, char** argv) {
   AppHooks hooks;
-  hooks.makeWindow = MakeWindow;
+  hooks.makeWindow = WindowMaker(GameWindowLook());
   hooks.demos = {
       {"render", "a lit track with fog, coins, barriers and the curved world",
        [](World& world, std::string&) { return RenderDemo::Build(world) != nullptr; }},

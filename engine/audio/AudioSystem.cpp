@@ -53,8 +53,13 @@ bool AudioSystem::OpenDevice(int rate, int bufferFrames) {
   device_ = id;
   Log::Info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " at " +
             std::to_string(have.freq) + " Hz");
-  SDL_PauseAudioDevice(device_, 0);
+  SDL_PauseAudioDevice(device_, silenced_ ? 1 : 0);
   return true;
+}
+
+void AudioSystem::SetSilenced(bool silenced) {
+  silenced_ = silenced;
+  if (device_) SDL_PauseAudioDevice(device_, silenced ? 1 : 0);
 }
 
 void AudioSystem::CloseDevice() {

@@ -25,6 +25,10 @@ class AudioSystem : public WorldSystem {
   bool OpenDevice(int rate = 44100, int bufferFrames = 1024);
   void CloseDevice();
   bool hasDevice() const { return device_ != 0; }
+  // Silenced, the device stops asking for sound (nobody sees the game); voices wait where they
+  // are and go on when it is heard again.
+  void SetSilenced(bool silenced);
+  bool silenced() const { return silenced_; }
 
   // Every call below holds the device lock while it touches the mixer.
   VoiceId Play(AudioClipPtr clip, float volume, float pitch, bool loop);
@@ -50,6 +54,7 @@ class AudioSystem : public WorldSystem {
 
   AudioMixer mixer_;
   uint32_t device_ = 0;
+  bool silenced_ = false;
   double pendingFrames_ = 0;
   std::vector<float> scratch_;
   std::vector<AudioSource*> sources_;

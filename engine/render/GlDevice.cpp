@@ -87,6 +87,25 @@ bool MakeTarget(int w, int h, unsigned& fbo, unsigned& color, unsigned& depth) {
   return complete;
 }
 
+bool MakeMultisampleTarget(int w, int h, int samples, unsigned& fbo, unsigned& color,
+                           unsigned& depth) {
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glGenRenderbuffers(1, &color);
+  glBindRenderbuffer(GL_RENDERBUFFER, color);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glViewport(0, 0, w, h);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return complete;
+}
+
 // Handles are 1-based slots; a slot is ours only when it names the same owner.
 template <class T>
 T* Slot(std::vector<T>& table, unsigned handle, const void* owner) {
@@ -195,6 +214,7 @@ GlDevice::~GlDevice() {
     if (t.texture) glDeleteTextures(1, &t.texture);
   for (GpuTarget& t : targets_) FreeTarget(t);
   FreeTarget(frame_);
+  FreeTarget(multisample_);
   for (Program& p : world_)
     if (p.id) glDeleteProgram(p.id);
   for (unsigned p : {skyProgram_[0], skyProgram_[1], overlayProgram_, particleProgram_})
@@ -218,7 +238,11 @@ void GlDevice::FreeMesh(GpuMesh& m) {
 
 void GlDevice::FreeTarget(GpuTarget& t) {
   if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-  if (t.color) glDeleteTextures(1, &t.color);
+  // The multisampled frame's colour is a renderbuffer, every other target's a texture.
+  if (t.color && &t == &multisample_)
+    glDeleteRenderbuffers(1, &t.color);
+  else if (t.color)
+    glDeleteTextures(1, &t.color);
   if (t.depth) glDeleteRenderbuffers(1, &t.depth);
   t = {};
 }
@@ -373,18 +397,65 @@ GlDevice::GpuTarget* GlDevice::TargetFor(const RenderTexture& target) {
 void GlDevice::SetFrameSize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (frame_.fbo && frame_.width == width && frame_.height == height) return;
+  if (frame_.fbo && frame_.width == width && frame_.height == height &&
+      (samples_ == 0) == (multisample_.fbo == 0))
+    return;
   FreeTarget(frame_);
+  FreeTarget(multisample_);
   frame_.owner = this;
   frame_.width = frameWidth_ = width;
   frame_.height = frameHeight_ = height;
   if (!MakeTarget(width, height, frame_.fbo, frame_.color, frame_.depth))
     Log::Error("renderer: the frame buffer is incomplete");
+  if (samples_ == 0) return;
+  multisample_.owner = this;
+  multisample_.width = width;
+  multisample_.height = height;
+  if (MakeMultisampleTarget(width, height, samples_, multisample_.fbo, multisample_.color,
+                            multisample_.depth))
+    return;
+  Log::Warning("renderer: no " + std::to_string(samples_) +
+               "x anti-aliased frame; drawing without");
+  FreeTarget(multisample_);
+  samples_ = 0;
+}
+
+void GlDevice::SetSamples(int samples) {
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  samples = std::clamp(samples, 0, static_cast<int>(most));
+  if (samples == samples_) return;
+  samples_ = samples;
+  if (frame_.fbo) {
+    int w = frame_.width, h = frame_.height;
+    FreeTarget(frame_);
+    SetFrameSize(w, h);
+  }
+}
+
+std::string GlDevice::rendererName() const {
+  const GLubyte* name = glGetString(GL_RENDERER);
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool GlDevice::IsSoftwareRenderer(const std::string& name) {
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+    if (name.find(software) != std::string::npos) return true;
+  return false;
+}
+
+void GlDevice::ResolveFrame() {
+  if (!samples_ || !multisample_.fbo) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.fbo);
+  glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, frame_.width, frame_.height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlDevice::BindTarget(const RenderTexture* target, int& width, int& height) {
   const GpuTarget& t = target ? *TargetFor(*target) : frame_;
-  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? t.fbo : FrameDrawTarget());
   glViewport(0, 0, t.width, t.height);
   width = t.width;
   height = t.height;
@@ -510,7 +581,7 @@ void GlDevice::UploadOverlay(const Overlay& overlay) {
 void GlDevice::DrawOverlayBatches(const Overlay& overlay, size_t from, size_t to) {
   to = std::min(to, overlay.batches.size());
   if (from >= to || overlay.vertices.empty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, FrameDrawTarget());
   glViewport(0, 0, frame_.width, frame_.height);
   glUseProgram(overlayProgram_);
   glUniform2f(glGetUniformLocation(overlayProgram_, "uScreen"), static_cast<float>(frame_.width),
@@ -567,7 +638,7 @@ bool GlDevice::BeginInset(const OverlayRect& rect, bool clipped, const OverlayRe
   x1 = std::min(x1, frame_.width);
   y1 = std::min(y1, frame_.height);
   if (x1 <= x0 || y1 <= y0) return false;
-  glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, FrameDrawTarget());
   glViewport(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   glScissor(x0, y0, x1 - x0, y1 - y0);
@@ -613,6 +684,7 @@ void GlDevice::DrawParticles(const RenderView& view, const std::vector<float>& p
 }
 
 void GlDevice::ShowFrame(int windowWidth, int windowHeight) {
+  ResolveFrame();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, windowWidth, windowHeight,
@@ -630,6 +702,7 @@ bool GlDevice::ReadBound(int w, int h, Image& out) {
 
 bool GlDevice::ReadFrame(Image& out) {
   if (!frame_.fbo) return false;
+  ResolveFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
   return ReadBound(frame_.width, frame_.height, out);
 }
@@ -638,6 +711,38 @@ bool GlDevice::ReadTarget(const RenderTexture& target, int w, int h, Image& out)
   GpuTarget* t = TargetFor(target);
   glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
   return ReadBound(std::min(w, t->width), std::min(h, t->height), out);
+}
+
+void GlDevice::ShowSplash(const Image& picture, Color background, int windowWidth,
+                          int windowHeight) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, windowWidth, windowHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (picture.empty()) return;
+  // A copy blit does not blend: lay the picture on the background here.
+  Image laid = picture;
+  for (size_t i = 0; i < laid.rgba.size(); i += 4) {
+    float a = laid.rgba[i + 3] / 255.0f;
+    const float back[3] = {background.r, background.g, background.b};
+    for (int c = 0; c < 3; ++c)
+      laid.rgba[i + c] =
+          static_cast<uint8_t>(std::lround(laid.rgba[i + c] * a + back[c] * 255 * (1 - a)));
+    laid.rgba[i + 3] = 255;
+  }
+  unsigned fbo = 0, texture = MakeTexture(laid, true, false);
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  int side = std::min(windowWidth, windowHeight) / 4;
+  int w = side, h = side * picture.height / std::max(picture.width, 1);
+  int x = (windowWidth - w) / 2, y = (windowHeight - h) / 2;
+  glBlitFramebuffer(0, 0, laid.width, laid.height, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &fbo);
+  glDeleteTextures(1, &texture);
 }
 
 void GlDevice::Finish() {

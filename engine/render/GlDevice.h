@@ -45,6 +45,13 @@ class GlDevice : public GpuReadback {
 
   // The picture the screen shows; kept between frames so that it can be read back.
   void SetFrameSize(int width, int height);
+  // Multisample anti-aliasing of the frame: 0 is off; more than the driver offers is cut down.
+  void SetSamples(int samples);
+  int samples() const { return samples_; }
+  // What GL_RENDERER names, and whether that is a renderer without graphics hardware (where
+  // anti-aliasing costs more than the frame rate can spare).
+  std::string rendererName() const;
+  static bool IsSoftwareRenderer(const std::string& name);
   int frameWidth() const { return frameWidth_; }
   int frameHeight() const { return frameHeight_; }
 
@@ -69,6 +76,10 @@ class GlDevice : public GpuReadback {
 
   // Copies the frame to the window's framebuffer (drawable size).
   void ShowFrame(int windowWidth, int windowHeight);
+  // Fills the window's framebuffer with the background and the picture in its middle (scaled
+  // to a quarter of the shorter side), before the first frame is ready. Needs only a current
+  // context, so it can come before the programs are built.
+  static void ShowSplash(const Image& picture, Color background, int windowWidth, int windowHeight);
   bool ReadFrame(Image& out);
   bool ReadTarget(const RenderTexture& target, int w, int h, Image& out) override;
 
@@ -109,6 +120,10 @@ class GlDevice : public GpuReadback {
   void FreeMesh(GpuMesh& m);
   void FreeTarget(GpuTarget& t);
   bool ReadBound(int w, int h, Image& out);
+  // The framebuffer that drawing on the frame goes to: the multisampled one when there is one.
+  unsigned FrameDrawTarget() const { return samples_ ? multisample_.fbo : frame_.fbo; }
+  // Resolves the multisampled frame into frame_, which is shown and read.
+  void ResolveFrame();
 
   bool es_ = true;
   int drawCalls_ = 0;
@@ -125,5 +140,7 @@ class GlDevice : public GpuReadback {
   unsigned whiteTexture_ = 0, cloudTexture_ = 0;
   unsigned clampLinear_ = 0, clampNearest_ = 0;  // samplers for the overlay
   GpuTarget frame_;
+  GpuTarget multisample_;  // colour and depth renderbuffers; only while samples_ > 0
+  int samples_ = 0;
   int frameWidth_ = 0, frameHeight_ = 0;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/Lifecycle.h"
 #include "engine/app/OutputFile.h"
 #include "engine/app/Script.h"
 #include "engine/core/Component.h"
@@ -204,4 +205,49 @@ TEST(Application, AFileThatCannotBeWrittenDuringTheRunFailsTheRun) {
   EXPECT_EQ(dir.Names(),
             (std::vector<std::string>{"first.json", "script.txt", "shot.txt", "state.json"}))
       << "no temporary file is left behind";
+}
+
+namespace {
+// A window that is minimised at its third look for events and restored at its eighth.
+class MinimisedWindow : public Backend {
+ public:
+  std::string* trace;
+  explicit MinimisedWindow(std::string* t) : trace(t) {}
+  bool PumpEvents() override {
+    ++pumps_;
+    if (pumps_ == 3) Lifecycle::Report(LifecycleEvent::Hidden);
+    if (pumps_ == 8) Lifecycle::Report(LifecycleEvent::Shown);
+    return true;
+  }
+  float NextFrameSeconds() override { return 1.0f / 60; }
+  void Present() override { *trace += 'P'; }
+  void Idle() override { *trace += 'i'; }
+  Vector2 ScreenSize() const override { return {480, 800}; }
+
+ private:
+  int pumps_ = 0;
+};
+}  // namespace
+
+TEST(Application, NothingIsRunOrDrawnWhileTheWindowIsHidden) {
+  std::string trace;
+  bool paused = false, silenced = false;
+  Lifecycle::onPause = [&] { paused = true; };
+  Lifecycle::onHiddenChanged = [&](bool hidden) { silenced = hidden; };
+  AppHooks hooks;
+  hooks.makeWindow = [&trace](World&, const CommandLine&, std::string&) {
+    return std::unique_ptr<Backend>(new MinimisedWindow(&trace));
+  };
+  std::vector<std::string> args = {"zorvane", "--frames", "6"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  EXPECT_EQ(RunApplication(static_cast<int>(argv.size()), argv.data(), hooks), 0);
+  EXPECT_EQ(trace, "PPiiiiiPPPP");
+  EXPECT_TRUE(paused);
+  EXPECT_FALSE(silenced) << "heard again once shown";
+  EXPECT_EQ(Time::frameCount, 6);
+  Lifecycle::onPause = nullptr;
+  Lifecycle::onHiddenChanged = nullptr;
+  Lifecycle::Reset();
+  Time::Reset();
 }

@@ -1,7 +1,5 @@
 #include "GpuFixture.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,21 +9,8 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/PngFile.h"
 
-// Mesa's drivers keep a few allocations for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libEGL_mesa\nleak:libGLX_mesa\nleak:swrast_dri\nleak:libLLVM\nleak:libglapi\n";
-}
-
 void GpuTest::SetUp() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  // The GL driver is closed with each window; kept in memory, its own leaks can be named.
-  static bool pinned = [] {
-    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "libGLX_mesa.so.0",
-                            "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libLLVM-15.so.1"})
-      dlopen(lib, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
-    return true;
-  }();
-  (void)pinned;
   Time::Reset();
   RenderSettings::fog = false;
   RenderSettings::skybox = nullptr;

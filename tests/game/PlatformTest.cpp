@@ -1,0 +1,129 @@
+// The game and the platform: a run pauses when the window loses focus or is hidden, nothing is
+// heard while hidden, coming back does not resume by itself, and the back key or a tap does.
+// Driven by SDL's own window events on a window drawn off screen.
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/CommandLine.h"
+#include "engine/app/Input.h"
+#include "engine/app/Lifecycle.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Window.h"
+#include "game/Boot.h"
+#include "game/PlatformWiring.h"
+#include "state/Modules.h"
+
+namespace {
+class PlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Time::Reset();
+    Input::Reset();
+    Lifecycle::Reset();
+    Modules::ResetAll();
+    std::filesystem::remove_all(data);
+    world = std::make_unique<World>();
+    world->AddSystem<InputSystem>();
+    WindowOptions o;
+    o.width = 120;
+    o.height = 200;
+    o.hidden = true;
+    o.paced = false;
+    std::string error;
+    window = SdlWindow::Open(*world, o, error);
+    if (!window) GTEST_SKIP() << "no GL context here: " << error;
+    CommandLine options;
+    options.headless = true;  // no audio device
+    options.dataDir = data;
+    CommandLine::SetCurrent(options);
+    ASSERT_TRUE(BootGame(*world, options, error)) << error;
+    for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Frame();
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+  }
+  void TearDown() override {
+    UnwirePlatformHooks();
+    window.reset();
+    world.reset();
+    CommandLine::SetCurrent(CommandLine{});
+    Lifecycle::Reset();
+    Input::Reset();
+    Time::Reset();
+    Modules::ResetAll();
+    std::filesystem::remove_all(data);
+  }
+  void Frame() {
+    window->PumpEvents();
+    world->Frame(1.0f / 60);
+  }
+  void Push(SDL_WindowEventID event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+  }
+  bool Silenced() { return AudioSystem::Of(*world).silenced(); }
+
+  std::string data = ::testing::TempDir() + "zorvane-platform-test";
+  std::unique_ptr<World> world;
+  std::unique_ptr<SdlWindow> window;
+};
+}  // namespace
+
+TEST_F(PlatformTest, LosingFocusPausesTheRunUntilTheBackKey) {
+  Push(SDL_WINDOWEVENT_FOCUS_LOST);
+  Frame();
+  EXPECT_EQ(Time::timeScale, 0);
+  EXPECT_TRUE(RunPause::paused);
+  float time = Time::time;
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(Time::time, time) << "the run stands still";
+  Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Frame();
+  EXPECT_EQ(Time::timeScale, 0) << "coming back does not resume by itself";
+  Input::Queue({InputEvent::Kind::KeyDown, {}, KeyCode::Escape});
+  Frame();
+  EXPECT_EQ(Time::timeScale, 1);
+  EXPECT_FALSE(RunPause::paused);
+  Frame();
+  EXPECT_GT(Time::time, time);
+}
+
+TEST_F(PlatformTest, HiddenTheGameIsSilentAndATapResumesItOnceShown) {
+  EXPECT_FALSE(Silenced());
+  Push(SDL_WINDOWEVENT_MINIMIZED);
+  window->PumpEvents();
+  EXPECT_TRUE(Lifecycle::hidden());
+  EXPECT_TRUE(Silenced());
+  EXPECT_EQ(Time::timeScale, 0);
+  Push(SDL_WINDOWEVENT_RESTORED);
+  Frame();
+  EXPECT_FALSE(Lifecycle::hidden());
+  EXPECT_FALSE(Silenced());
+  EXPECT_EQ(Time::timeScale, 0);
+  Input::Queue({InputEvent::Kind::PointerDown, {60, 100}});
+  Frame();
+  EXPECT_EQ(Time::timeScale, 0) << "resumed at the lift, so the press starts no swipe";
+  Input::Queue({InputEvent::Kind::PointerUp, {60, 100}});
+  Frame();
+  EXPECT_EQ(Time::timeScale, 1);
+}
+
+TEST_F(PlatformTest, TheBackKeyPausesARunInPlayButNotTheMenu) {
+  Input::Queue({InputEvent::Kind::KeyDown, {}, KeyCode::Escape});
+  Frame();
+  EXPECT_EQ(Time::timeScale, 0);
+  Input::Queue({InputEvent::Kind::KeyUp, {}, KeyCode::Escape});
+  Input::Queue({InputEvent::Kind::KeyDown, {}, KeyCode::Escape});
+  Frame();
+  EXPECT_EQ(Time::timeScale, 1);
+  Modules::statusGame = StatusGame::menu;
+  Push(SDL_WINDOWEVENT_FOCUS_LOST);
+  Frame();
+  EXPECT_EQ(Time::timeScale, 1) << "nothing runs in the menu that could be paused";
+}
