@@ -2,11 +2,8 @@
 // the speed ramp and the distance formula give for the time played.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,15 +11,13 @@
 
 #include "engine/app/Application.h"
 #include "game/Boot.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 nlohmann::json RunHeadless(double seconds) {
-  // Named per process: test runs of several build trees share the temporary folder.
-  std::string stem = ::testing::TempDir() + "zorvane-boot-test-" + std::to_string(getpid());
-  std::string out = stem + ".json";
+  TempDir dir;
+  std::string out = dir.File("state.json"), data = dir.File("data");
   std::string secondsText = std::to_string(seconds);
-  std::string data = stem + "-data";
-  std::filesystem::remove_all(data);
   std::vector<std::string> args = {"zorvane",     "--headless", "--seconds",  secondsText,
                                    "--state-out", out,          "--data-dir", data};
   std::vector<char*> argv;
@@ -32,8 +27,6 @@ nlohmann::json RunHeadless(double seconds) {
   EXPECT_EQ(RunApplication(static_cast<int>(argv.size()), argv.data(), hooks), 0);
   std::ifstream in(out);
   nlohmann::json snapshot = nlohmann::json::parse(in, nullptr, false);
-  std::remove(out.c_str());
-  std::filesystem::remove_all(data);
   return snapshot;
 }
 }  // namespace

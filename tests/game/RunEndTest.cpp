@@ -8,16 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/AutoRunStart.h"
 #include "game/SavedSnapshot.h"
 #include "game/Snapshots.h"
 #include "platform/ads/TestAdProvider.h"
-#include "tests/runner/RunFixture.h"
+#include "runner/HeroController.h"
+#include "state/Modules.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
-class RunEnd : public RunFixture {
+class RunEnd : public RunningGame {
  protected:
   AutoRunStart& page() { return *GameObject::Find("AutoRunStart")->GetComponent<AutoRunStart>(); }
   bool PanelShown() { return page().panel.panelRunEnd->activeInHierarchy(); }

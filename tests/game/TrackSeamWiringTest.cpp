@@ -5,13 +5,13 @@
 #include <chrono>
 #include <thread>
 
-#include "../engine/io/TestServer.h"
 #include "engine/core/World.h"
 #include "engine/io/Png.h"
 #include "engine/io/PreferenceStore.h"
 #include "game/TrackSeamWiring.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
+#include "tests/support/LoopbackServer.h"
 #include "track/TrackSeams.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST(TrackSeamWiring, AvatarsArriveAsPicturesAndOversizedOnesAreRefused) {
   ASSERT_TRUE(Png::Encode(Image::Filled(64, 48, 10, 200, 30), smallPng, error)) << error;
   ASSERT_TRUE(Png::Encode(Image::Filled(1024, 16, 10, 200, 30), largePng, error)) << error;
   std::string small(smallPng.begin(), smallPng.end()), large(largePng.begin(), largePng.end());
-  TestServer server;
+  LoopbackServer server;
   server.server.Get("/small.png", [&](const httplib::Request&, httplib::Response& r) {
     r.set_content(small, "image/png");
   });

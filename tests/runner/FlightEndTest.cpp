@@ -2,8 +2,12 @@
 // while its timer panel is shown; the fall ends the item with its clip and gives the camera its
 // normal lag back.
 
-#include "RunFixture.h"
+#include "engine/core/GameObject.h"
+#include "runner/CameraController.h"
+#include "runner/HeroController.h"
 #include "runner/PanelShowUseItem.h"
+#include "state/Modules.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 struct Flight {
@@ -28,13 +32,8 @@ void PrintTo(const Flight& f, std::ostream* os) {
   *os << f.name;
 }
 
-class FlightEnd : public RunFixture, public ::testing::WithParamInterface<Flight> {
+class FlightEnd : public RunningGame, public ::testing::WithParamInterface<Flight> {
  protected:
-  void TearDown() override {
-    Modules::useRocket = Modules::useCable = Modules::useJumper = Modules::useMagnet = false;
-    Modules::speedAddMoreUse = 1;
-  }
-
   // Puts the runner into the flight as taking the item would, with a fast climb to watch.
   void TakeOff(const Flight& f) {
     *f.flag = true;

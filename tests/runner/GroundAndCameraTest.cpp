@@ -70,7 +70,6 @@ struct CameraHeight : ::testing::Test {
   CameraController* rig = nullptr;
   GameObject* runner = nullptr;
   void SetUp() override {
-    Modules::useRocket = Modules::useJumper = Modules::useCable = false;
     Modules::statusGame = StatusGame::play;
     runner = GameObject::Create("Runner");
     rig = GameObject::Create("MainCamera")->AddComponent<CameraController>();

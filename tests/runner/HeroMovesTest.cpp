@@ -2,14 +2,20 @@
 
 #include <memory>
 
-#include "RunFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/ads/Ads.h"
 #include "platform/ads/TestAdProvider.h"
+#include "runner/CameraController.h"
+#include "runner/HeroController.h"
+#include "state/Modules.h"
+#include "tests/support/GameFixture.h"
 #include "track/ShadowFixed.h"
 
 namespace {
-using HeroMoves = RunFixture;
+using HeroMoves = RunningGame;
 
 TEST_F(HeroMoves, SecondQuickLeftIsQueuedThenDroppedOnTheLeftLane) {
   Swipe("left");
@@ -169,7 +175,7 @@ TEST_F(HeroMoves, SwipeMovesTheRunnerInTheFrameAfterItIsRecognised) {
 }  // namespace
 
 namespace {
-using RunCycle = RunFixture;
+using RunCycle = RunningGame;
 
 TEST_F(RunCycle, ANewRunStartsOnTheRunnersSpotAMomentAfterOneEnds) {
   hero().transform->SetPosition({0, -60, 0});
@@ -188,7 +194,7 @@ TEST_F(RunCycle, ANewRunStartsOnTheRunnersSpotAMomentAfterOneEnds) {
 }  // namespace
 
 namespace {
-using SwipesAndTheUi = RunFixture;
+using SwipesAndTheUi = RunningGame;
 
 TEST_F(SwipesAndTheUi, AnAdvertOverTheGameTakesThePressInsteadOfTheRunner) {
   Ads::SetProvider(std::make_unique<TestAdProvider>(true));  // as with --test-ads in a window
@@ -208,7 +214,7 @@ TEST_F(SwipesAndTheUi, AnAdvertOverTheGameTakesThePressInsteadOfTheRunner) {
 }  // namespace
 
 namespace {
-using RunnerShadow = RunFixture;
+using RunnerShadow = RunningGame;
 
 TEST_F(RunnerShadow, StaysOnTheGroundUnderTheRunnerAndHidesWithoutGround) {
   auto* shadow = Modules::mainCharacter->GetComponent<ShadowFixed>();

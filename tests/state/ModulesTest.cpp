@@ -27,17 +27,12 @@ class CoinSound : public ::testing::Test {
   std::vector<AudioSource*> players;
 
   void SetUp() override {
-    Modules::volumeAction = 1;
-    Modules::pitchCoin = 0.95f;
-    Modules::oldTime = Modules::oldTimePlayCoin = 0;
-    Modules::audioSource.clear();
     GameObject* holder = GameObject::Create("Sounds");
     for (int i = 0; i < 2; ++i) {
       players.push_back(holder->AddComponent<AudioSource>());
       Modules::audioSource.push_back(players.back());
     }
   }
-  void TearDown() override { Modules::audioSource.clear(); }
   // The coin sound at a given time.
   void CoinAt(float t) {
     Time::time = Time::unscaledTime = t;

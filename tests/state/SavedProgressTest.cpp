@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "../engine/io/TestSupport.h"
 #include "engine/app/Device.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +16,8 @@
 #include "state/SaveLoadData.h"
 #include "state/SaveSeams.h"
 #include "state/SavedKeys.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 const std::vector<std::string> kCodes = {"EN", "RU", "FR", "DE", "ES", "PT",

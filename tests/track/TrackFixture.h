@@ -41,37 +41,10 @@ class TrackFixture : public ::testing::Test {
   CreatePoolTerrains* pool = nullptr;
   TerrainController* track = nullptr;
 
-  void SetUp() override {
-    Modules::statusGame = StatusGame::menu;
-    Modules::gameGuide = "NO";
-    Modules::useBonus = false;
-    Modules::speedGame = 0.78f;
-    Modules::maxSpeedGame = 1.5f;
-    Modules::speedAddMoreUse = 1;
-    Modules::scorePlayer = 0;
-    Modules::xPointPlayer = 1;
-    Modules::totalScoreNow = 0;
-    Modules::timeShowChest = 1.5f;
-    Modules::indexTypeTerrain = Modules::indexRunTerrain = 0;
-    Modules::pointRunTerrain = Modules::pointHeroTerrain = 0;
-    Modules::listCodeTerrain.clear();
-    Modules::runGameOverEffect = Modules::getPointFirst = Modules::startBonusRoad = false;
-    Modules::runAffterDownBonus = false;
-    Modules::fbHighScore.clear();
-    Modules::fbNameEnemy.clear();
-    Modules::fbAvatarEnemy.clear();
-    Modules::iconAvatarNull = nullptr;
-    Modules::panelBGEffectBonus = Modules::panelHighScoreNow = Modules::panelFakeCity = nullptr;
-    Modules::textScorePlay = Modules::textHighScore = nullptr;
-    TrackSeams::lastBonusRoadMessage = -1;
-    PictureRequests::SetStarter(nullptr);
-  }
+  // The shared state is fresh (the test main resets it); the tutorial is taken as done.
+  void SetUp() override { Modules::gameGuide = "NO"; }
 
-  void TearDown() override {
-    world.reset();
-    Modules::poolTerrains = nullptr;
-    PictureRequests::SetStarter(nullptr);
-  }
+  void TearDown() override { world.reset(); }
 
   // Registers the templates, builds the pool through its physics steps and starts the controller.
   void Build(const std::vector<TestSegment>& segments,

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -11,7 +12,8 @@
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "tests/engine/io/TestSupport.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 // Every character the saved-data cipher table holds: digits, both cases of Latin letters, ",-./;".

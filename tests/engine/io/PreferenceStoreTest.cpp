@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -15,7 +16,8 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/io/PreferenceStore.h"
-#include "tests/engine/io/TestSupport.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/TempDir.h"
 
 extern char** environ;
 

@@ -13,8 +13,7 @@
 #include "engine/io/Png.h"
 #include "engine/io/WebClient.h"
 #include "engine/io/WebRequest.h"
-#include "tests/engine/io/TestServer.h"
-#include "tests/engine/io/TestSupport.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -95,7 +94,7 @@ class WebRequestTest : public ::testing::Test {
   }
   void TearDown() override { WebRequest::settings = saved_; }
 
-  TestServer server_;
+  LoopbackServer server_;
   std::mutex mutex_;
   std::string body_, contentType_, name_;
   WebSettings saved_;

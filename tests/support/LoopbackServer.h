@@ -1,5 +1,6 @@
 #pragma once
-// A web server on 127.0.0.1 for the web request tests, on a port of its own choosing.
+// A web server on 127.0.0.1 for the web tests, on a free port of its own choosing: add handlers
+// to `server`, then Start.
 
 #include <httplib.h>
 
@@ -8,9 +9,9 @@
 #include <string>
 #include <thread>
 
-class TestServer {
+class LoopbackServer {
  public:
-  TestServer() {
+  LoopbackServer() {
     server.set_tcp_nodelay(true);
     // Closing after each answer lets the server stop at once instead of waiting on idle
     // connections.
@@ -22,7 +23,7 @@ class TestServer {
     thread_ = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ~TestServer() {
+  ~LoopbackServer() {
     stopping = true;
     server.stop();
     if (thread_.joinable()) thread_.join();

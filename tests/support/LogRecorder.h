@@ -1,28 +1,11 @@
 #pragma once
-// Small helpers shared by the io tests: a temporary directory and a log recorder.
+// Collects the log's lines for the life of the object, so a test can see a refusal logged.
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zorvane-io-XXXXXX").string();
-    path = mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::string File(const std::string& name) const { return path + "/" + name; }
-  std::string path;
-};
-
-// Collects log lines for the life of the object.
 class LogRecorder {
  public:
   LogRecorder() {
@@ -31,6 +14,9 @@ class LogRecorder {
     });
   }
   ~LogRecorder() { Log::SetSink(previous_); }
+  LogRecorder(const LogRecorder&) = delete;
+  LogRecorder& operator=(const LogRecorder&) = delete;
+
   size_t Count(LogLevel level) const {
     size_t n = 0;
     for (const auto& line : lines) n += line.level == level;

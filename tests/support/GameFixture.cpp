@@ -1,0 +1,65 @@
+#include "tests/support/GameFixture.h"
+
+#include "engine/app/Input.h"
+#include "engine/core/Time.h"
+#include "game/Boot.h"
+#include "runner/HeroController.h"
+#include "state/Modules.h"
+
+CommandLine Headless() {
+  CommandLine options;
+  options.headless = true;
+  return options;
+}
+
+void GameFixture::Boot(CommandLine options) {
+  if (options.dataDir.empty()) options.dataDir = data.path;
+  world.AddSystem<InputSystem>();
+  std::string error;
+  ASSERT_TRUE(BootGame(world, options, error)) << error;
+}
+
+void GameFixture::WaitForTheRun() {
+  for (int i = 0; i < 2000 && !Running(); ++i) Frame();
+  ASSERT_TRUE(Running());
+}
+
+bool GameFixture::Running() const {
+  return Modules::statusGame == StatusGame::play && Modules::mainCharacter;
+}
+
+HeroController& GameFixture::hero() {
+  return *Modules::mainCharacter->GetComponent<HeroController>();
+}
+
+Vector3 GameFixture::at() {
+  return hero().transform->position();
+}
+
+void GameFixture::Frame() {
+  for (ScriptPlayer& p : players) p.Advance(Time::unscaledTime);
+  world.Frame(kFrame);
+}
+
+void GameFixture::Frames(int n) {
+  for (int i = 0; i < n; ++i) Frame();
+}
+
+void GameFixture::Seconds(float s) {
+  Frames(static_cast<int>(s * 60 + 0.5f));
+}
+
+void GameFixture::Swipe(const std::string& direction) {
+  Script script;
+  std::string error;
+  ASSERT_TRUE(
+      Script::Parse(std::to_string(Time::unscaledTime) + " swipe " + direction, script, error))
+      << error;
+  players.emplace_back(std::move(script), Vector2{480, 800});
+}
+
+void RunningGame::SetUp() {
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  ASSERT_NO_FATAL_FAILURE(WaitForTheRun());
+  Frames(30);  // settled on the ground
+}

@@ -1,0 +1,43 @@
+#include "tests/support/SharedState.h"
+
+#include <optional>
+
+#include "engine/app/Input.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/io/WebRequest.h"
+#include "game/AutoRunStart.h"
+#include "platform/ads/Ads.h"
+#include "state/Modules.h"
+#include "state/RunSeams.h"
+#include "state/SaveLoadData.h"
+#include "state/SaveSeams.h"
+#include "track/TrackSeams.h"
+
+void ResetSharedState() {
+  // The game's own state.
+  Modules::ResetAll();
+  AutoRunStart::startedAt = -1;
+  SaveLoadData::khoaBiMat = SaveLoadData::kDefaultKey;
+  RunSeams::updateIndexRunTerrain = nullptr;
+  SaveSeams::languageCode = nullptr;
+  SaveSeams::languageSupported = nullptr;
+  SaveSeams::noNameText = nullptr;
+  TrackSeams::lastBonusRoadMessage = -1;
+  TrackSeams::groundProbe = nullptr;
+  TrackSeams::saveTrackPosition = nullptr;
+  PictureRequests::SetStarter(nullptr);
+  Ads::SetProvider(nullptr);
+
+  // The engine's process-wide state.
+  Time::Reset();
+  Input::Reset();
+  Screen::width = 480;
+  Screen::height = 800;
+  DateTime::SetNowForTests(std::nullopt);
+  WebRequest::settings = {};
+  // An empty store in memory: no test reads another's saves or the player's own.
+  PreferenceStore::OpenShared(":memory:");
+}
