@@ -16,8 +16,8 @@
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "state/ScoreServerAddress.h"
-#include "tests/engine/io/TestServer.h"
 #include "tests/servers/scores/ScoresProcess.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -272,7 +272,7 @@ class HostileServerTest : public ScoreClientTest {
     return target->sprite;
   }
 
-  TestServer hostile_;
+  LoopbackServer hostile_;
   std::chrono::milliseconds stall_{0};
   std::atomic<int> fetched_{0};
 };
