@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/FrameStatsSnapshot.h"
 #include "engine/app/Snapshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -47,6 +48,7 @@ void AddStateSnapshotSections() {
   StateSnapshot::AddSection("saved", WriteSavedSection);
   StateSnapshot::AddSection("run", WriteRunSection);
   StateSnapshot::AddSection("languages", WriteLanguagesSection);
+  StateSnapshot::AddSection("stats", WriteStatsSection);
 }
 
 void WriteLanguagesSection(nlohmann::json& s) {
@@ -58,6 +60,12 @@ void WriteLanguagesSection(nlohmann::json& s) {
   s["fontA"] = AllLanguages::FontA(current)->name;
   s["fontB"] = AllLanguages::FontB(current)->name;
   s["tableProblems"] = AllLanguages::Problems();
+}
+
+void WriteStatsSection(nlohmann::json& s) {
+  WriteFrameStats(s);
+  s["runsPlayed"] = Modules::runsPlayed;
+  s["runEnds"] = Modules::listEndCauses;
 }
 
 void WriteResourcesSection(nlohmann::json& s) {

@@ -1,8 +1,9 @@
 #pragma once
 // The "modules" (every plain registry field), "track", "resources" (the pictures published at
 // start-up, by name), "saved" and "run" (the run flow: the run, its settlement, the runs played
-// and how they ended, the adverts) and "languages" (the current language, its fonts, and what the
-// built-in tables lack) sections of the state snapshot.
+// and how they ended, the adverts), "languages" (the current language, its fonts, and what the
+// built-in tables lack) and "stats" (the frame statistics with the runs played and how each
+// ended) sections of the state snapshot.
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@ void WriteTrackSection(nlohmann::json& section);
 void WriteResourcesSection(nlohmann::json& section);
 void WriteRunSection(nlohmann::json& section);
 void WriteLanguagesSection(nlohmann::json& section);
+void WriteStatsSection(nlohmann::json& section);
 class TerrainInformation;
 // The barriers shown on a laid segment: kind, lane, z, length, moving or not.
 nlohmann::json ShownBarriers(const TerrainInformation& segment);

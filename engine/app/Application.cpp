@@ -8,6 +8,7 @@
 #include "engine/app/OutputFile.h"
 #include "engine/app/Script.h"
 #include "engine/app/Snapshot.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -111,6 +112,7 @@ int RunApplication(int argc, char** argv, const AppHooks& hooks) {
   CommandLine::SetCurrent(options);
 
   quitRequested = false;
+  FrameStats::Reset();
   Input::Reset();
   Lifecycle::Reset();
   World world;
@@ -139,8 +141,14 @@ int RunApplication(int argc, char** argv, const AppHooks& hooks) {
     }
     if (!RunScriptActions(player.Advance(Time::unscaledTime), world, *backend)) status = 1;
     if (quitRequested) break;
-    world.Frame(backend->NextFrameSeconds());
-    backend->Present();
+    float seconds = backend->NextFrameSeconds();
+    FrameStats::BeginFrame();
+    world.Frame(seconds);
+    {
+      PhaseTimer timer(FramePhase::GpuWait);
+      backend->Present();
+    }
+    FrameStats::EndFrame();
     ++frames;
   }
   if (!options.screenshot.empty() && !backend->Screenshot(options.screenshot, error)) {

@@ -108,6 +108,8 @@ bool SetFlag(const std::string& name, CommandLine& out) {
     out.fullscreen = true;
   else if (name == "--test-ads")
     out.testAds = true;
+  else if (name == "--unpaced")
+    out.unpaced = true;
   else
     return false;
   return true;
@@ -128,6 +130,15 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
     size_t equals = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
     bool inline_ = equals != std::string::npos;
     std::string name = a.substr(0, equals);
+    // A flag whose value may follow after '=' only: the bot's skill.
+    if (name == "--autoplay") {
+      float skill = 1;
+      if (inline_ && (!ParseNumber(a.substr(equals + 1), skill) || !(skill >= 0 && skill <= 1)))
+        return error = "--autoplay needs a skill from 0 to 1, not '" + a.substr(equals + 1) + "'",
+               false;
+      out.autoplay = skill;
+      continue;
+    }
     if (SetFlag(name, out)) {
       if (inline_) return error = name + " takes no value", false;
       continue;
@@ -153,6 +164,8 @@ std::string CommandLine::Usage() {
          "  --headless           no window, no audio device, fixed 1/60 s frames\n"
          "  --fullscreen         start on the whole screen (F11 or Alt+Enter switch)\n"
          "  --test-ads           show the test advert canvas for each advert (windowed)\n"
+         "  --unpaced            draw windowed frames as fast as they can be drawn\n"
+         "  --autoplay[=SKILL]   a bot plays the game, skill from 0 to 1 (default 1)\n"
          "  --frames N           stop after N frames\n"
          "  --seconds S          stop after S seconds of game time\n"
          "  --seed N             seed the random source (0 or more)\n"

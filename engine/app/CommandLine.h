@@ -17,6 +17,9 @@ struct CommandLine {
   bool headless = false;
   bool fullscreen = false;
   bool testAds = false;  // adverts show the test canvas in the window
+  bool unpaced = false;  // windowed frames follow each other as fast as they can be drawn
+  // The bot's skill from 0 to 1 when it plays (--autoplay, or --autoplay=SKILL).
+  std::optional<float> autoplay;
   std::optional<long long> frames;
   std::optional<double> seconds;
   std::optional<unsigned long long> seed;

@@ -1,7 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -65,6 +67,7 @@ void World::Frame(float frameSeconds) {
 
   accumulator_ += scaled;
   const double step = Time::fixedDeltaTime;
+  std::optional<PhaseTimer> timer(std::in_place, FramePhase::Physics);
   while (step > 0 && accumulator_ + 1e-7 >= step) {
     accumulator_ -= step;
     fixedTime_ += step;
@@ -79,13 +82,18 @@ void World::Frame(float frameSeconds) {
   Time::deltaTime = scaled;
   Time::time = static_cast<float>(time_);
 
+  timer.emplace(FramePhase::Updates);
   RunPendingStarts();
   RunPhase(&Component::Update);
   scheduler_.Fire(time_);
   RunRoutines();
+  timer.emplace(FramePhase::Animation);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(scaled, frameSeconds);
+  timer.emplace(FramePhase::Updates);
   RunPendingStarts();
   RunPhase(&Component::LateUpdate);
+  // The UI and the renderer time their own parts of the render phase.
+  timer.reset();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
 
   RunTimedDestroys();

@@ -124,7 +124,13 @@ void PhysicsWorld::AddCollider(Collider& c) {
                c.gameObject->name + " does not collide");
     return;
   }
-  c.state_ = std::make_unique<ColliderState>();
+  if (spareColliderStates_.empty()) {
+    c.state_ = std::make_unique<ColliderState>();
+  } else {
+    c.state_ = std::move(spareColliderStates_.back());
+    spareColliderStates_.pop_back();
+    *c.state_ = ColliderState{};
+  }
   c.state_->index = colliders_.size();
   colliders_.push_back(&c);
   Attach(c);
@@ -143,7 +149,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
   colliders_.pop_back();
   if (c.state_->pending) EraseValue(pendingColliders_, &c);
   EraseValue(fastColliders_, &c);
-  c.state_.reset();
+  spareColliderStates_.push_back(std::move(c.state_));
 }
 
 void PhysicsWorld::Attach(Collider& c) {

@@ -127,6 +127,9 @@ class PhysicsWorld : public WorldSystem {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> pendingColliders_;
+  // States of colliders that left, for the next to come: pooled track pieces switch their
+  // colliders off and on all run long.
+  std::vector<std::unique_ptr<ColliderState>> spareColliderStates_;
   std::vector<Rigidbody*> pendingBodies_;
   std::vector<Collider*> fastColliders_;  // moved far near a body this step: swept in sub-steps
   std::vector<Rigidbody*> sweptBodies_;   // bodies moved by script this step

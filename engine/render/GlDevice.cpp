@@ -265,6 +265,7 @@ void GlDevice::FreeReleased() {
 void GlDevice::BeginFrame() {
   FreeReleased();
   drawCalls_ = 0;
+  triangles_ = 0;
 }
 
 const GlDevice::Program* GlDevice::WorldProgram(uint32_t flags) {
@@ -526,6 +527,7 @@ void GlDevice::DrawBatches(const RenderView& view, const DrawList& list,
     glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.instanceCount));
     ++drawCalls_;
+    triangles_ += static_cast<long long>(m->indexCount / 3) * b.instanceCount;
   }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
@@ -564,6 +566,7 @@ void GlDevice::DrawSky(const RenderView& view, const Camera& camera, const Mater
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   ++drawCalls_;
+  ++triangles_;
 }
 
 void GlDevice::UploadOverlay(const Overlay& overlay) {
@@ -614,6 +617,7 @@ void GlDevice::DrawOverlayBatches(const Overlay& overlay, size_t from, size_t to
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
     ++drawCalls_;
+    triangles_ += b.indexCount / 3;
   }
   glBindSampler(0, 0);
   glDisable(GL_SCISSOR_TEST);
@@ -678,6 +682,7 @@ void GlDevice::DrawParticles(const RenderView& view, const std::vector<float>& p
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4,
                         static_cast<GLsizei>(particles.size() / kParticleFloats));
   ++drawCalls_;
+  triangles_ += static_cast<long long>(particles.size() / kParticleFloats) * 2;
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -42,6 +42,7 @@ class GlDevice : public GpuReadback {
 
   void BeginFrame();  // frees released copies; counts draw calls from here
   int drawCalls() const { return drawCalls_; }
+  long long triangles() const { return triangles_; }
 
   // The picture the screen shows; kept between frames so that it can be read back.
   void SetFrameSize(int width, int height);
@@ -127,6 +128,7 @@ class GlDevice : public GpuReadback {
 
   bool es_ = true;
   int drawCalls_ = 0;
+  long long triangles_ = 0;
   std::vector<GpuMesh> meshes_;
   std::vector<GpuTexture> textures_;
   std::vector<GpuTarget> targets_;

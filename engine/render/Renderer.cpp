@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorld.h"
@@ -26,6 +27,7 @@ void Renderer::ReleaseDevice() {
 
 void Renderer::Render() {
   if (!device_) return;
+  PhaseTimer timer(FramePhase::RenderSubmit);
   GlDevice& gpu = *device_;
   gpu.BeginFrame();
   scene_.Collect(world_);
@@ -68,6 +70,7 @@ void Renderer::Render() {
   }
   DrawOverlay(lighting);
   drawCalls_ = gpu.drawCalls();
+  FrameStats::SetDrawn(drawCalls_, gpu.triangles());
 }
 
 void Renderer::CollectParticles(int cullingMask) {

@@ -343,6 +343,7 @@ std::function<std::unique_ptr<Backend>(World&, const CommandLine&, std::string&)
     o.fullscreen = options.fullscreen;
     o.samples = options.msaa.value_or(-1);
     o.look = look;
+    o.paced = !options.unpaced;
     return std::unique_ptr<Backend>(SdlWindow::Open(world, o, error));
   };
 }

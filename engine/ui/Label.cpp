@@ -38,12 +38,19 @@ void Label::Refresh(float canvasScale, float widthPixels) {
           richText,
           upperCase,
           layout_.atlasGeneration};
-  spans_ = RichText::Parse(text, richText);
-  if (upperCase)
-    for (TextSpan& s : spans_) s.text = Utf8::ToUpper(s.text);
   TextStyle style{f,           key.pixelSize,     wrap ? widthPixels : 0,
                   widthPixels, AlignX(alignment), lineSpacing};
-  shaper.Layout(spans_, style, layout_);
+  // Counters change every frame: digits need no markup, case or shaping, and reuse the span.
+  if (TextShaper::IsDigits(text) && shaper.LayoutDigits(text, style, layout_)) {
+    spans_.resize(1);
+    spans_[0].text = text;
+    spans_[0].ownColor = false;
+  } else {
+    spans_ = RichText::Parse(text, richText);
+    if (upperCase)
+      for (TextSpan& s : spans_) s.text = Utf8::ToUpper(s.text);
+    shaper.Layout(spans_, style, layout_);
+  }
   key.atlasGeneration = layout_.atlasGeneration;
   key_ = std::move(key);
   laidOutScale_ = canvasScale;

@@ -82,6 +82,18 @@ struct Run {
 }  // namespace
 
 struct TextShaper::Impl {
+  // A font's faces at one size found without building the string key, and its ten digits.
+  struct DigitTable {
+    const Font* font = nullptr;
+    std::vector<FontFace> faces;  // what the font held, in case its address is reused
+    int size = 0;
+    const std::vector<Face*>* set = nullptr;
+    int face[10] = {};
+    const AtlasPiece* piece[10] = {};
+    uint64_t atlasGeneration = 0;
+  };
+  std::vector<DigitTable> digitTables;
+
   bool ready = false;
   std::unordered_map<std::string, Face> faces;               // file#index#size
   std::unordered_map<std::string, std::vector<Face*>> sets;  // font faces at one size
@@ -126,8 +138,29 @@ struct TextShaper::Impl {
     return list;
   }
 
+  DigitTable& DigitsOf(const Font& font, int size) {
+    auto same = [&](const DigitTable& t) {
+      if (t.font != &font || t.size != size || t.faces.size() != font.faces.size()) return false;
+      for (size_t i = 0; i < t.faces.size(); ++i)
+        if (t.faces[i].file != font.faces[i].file || t.faces[i].index != font.faces[i].index)
+          return false;
+      return true;
+    };
+    for (DigitTable& t : digitTables)
+      if (same(t)) return t;
+    // A font let go may leave its table behind; the list stays small all the same.
+    if (digitTables.size() >= 64) digitTables.erase(digitTables.begin());
+    DigitTable& t = digitTables.emplace_back();
+    t.font = &font;
+    t.faces = font.faces;
+    t.size = size;
+    t.set = &FacesOf(font, size);
+    return t;
+  }
+
   void Close() {
     for (auto& [key, face] : faces) TTF_CloseFont(face.font);
+    digitTables.clear();
     faces.clear();
     sets.clear();
     widths.clear();
@@ -223,6 +256,65 @@ void Reorder(std::vector<Run>& runs) {
     }
 }
 }  // namespace
+
+bool TextShaper::IsDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c); });
+}
+
+bool TextShaper::LayoutDigits(std::string_view digits, const TextStyle& style, TextLayout& out) {
+  if (!style.font || !IsDigits(digits)) return false;
+  int size = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
+  Impl::DigitTable& table = impl_->DigitsOf(*style.font, size);
+  const std::vector<Face*>& faces = *table.set;
+  if (faces.empty()) return false;
+  // The pieces the general layout renders for a lone digit (digits are drawn one by one there
+  // too), made once per atlas generation.
+  if (table.atlasGeneration != atlas_->generation()) {
+    const uint64_t generation = atlas_->generation();
+    Work work{stats, impl_->widths, *atlas_, faces, {}, {}};
+    for (int d = 0; d < 10; ++d) {
+      char32_t c = U'0' + d;
+      table.face[d] = -1;
+      for (size_t f = 0; f < faces.size() && table.face[d] < 0; ++f)
+        if (TTF_GlyphIsProvided32(faces[f]->font, c)) table.face[d] = static_cast<int>(f);
+      table.piece[d] = table.face[d] < 0 ? nullptr
+                                         : work.Render(*faces[table.face[d]], false, "Zyyy",
+                                                       std::string(1, static_cast<char>('0' + d)));
+    }
+    // Rendering may have filled and emptied the atlas: then the table is made again next time.
+    if (atlas_->generation() != generation) return false;
+    table.atlasGeneration = generation;
+  }
+  for (char c : digits)
+    if (!table.piece[c - '0']) return false;
+
+  const Face& primary = *faces[0];
+  out.quads.clear();
+  float x = 0;
+  for (char c : digits) {
+    const AtlasPiece& piece = *table.piece[c - '0'];
+    const Face& face = *faces[table.face[c - '0']];
+    GlyphQuad q;
+    q.x = x;
+    q.y = static_cast<float>(primary.ascent - face.ascent);
+    q.width = static_cast<float>(piece.width);
+    q.height = static_cast<float>(piece.height);
+    q.u0 = piece.u0;
+    q.u1 = piece.u1;
+    q.v0 = piece.v0;
+    q.v1 = piece.v1;
+    out.quads.push_back(q);
+    x += static_cast<float>(piece.width);
+  }
+  float shift =
+      style.alignWidth > 0 ? std::round((std::max(style.alignWidth, x) - x) * style.alignX) : 0;
+  for (GlyphQuad& q : out.quads) q.x += shift;
+  out.width = x;
+  out.height = primary.lineSkip * style.lineSpacing;
+  out.lineCount = 1;
+  out.atlasGeneration = atlas_->generation();
+  return true;
+}
 
 float TextShaper::MeasureWidth(std::string_view text, const Font& font, float pixelSize) {
   TextLayout layout;

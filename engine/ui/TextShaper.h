@@ -44,6 +44,11 @@ class TextShaper {
   ~TextShaper();
 
   void Layout(const std::vector<TextSpan>& spans, const TextStyle& style, TextLayout& out);
+  // The same layout for a text of ASCII digits only, laid from a table of the font's digits:
+  // a counter that changes every frame costs no shaping and no allocation. False (out left
+  // alone) when the text is not such a text or a digit has no face.
+  bool LayoutDigits(std::string_view digits, const TextStyle& style, TextLayout& out);
+  static bool IsDigits(std::string_view text);
   // Width in pixels of one line of plain text.
   float MeasureWidth(std::string_view text, const Font& font, float pixelSize);
   // The face that draws c in font, or -1 when none has it.

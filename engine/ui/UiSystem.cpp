@@ -4,6 +4,7 @@
 
 #include "engine/app/Input.h"
 #include "engine/app/Snapshot.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +50,7 @@ UiSystem& UiSystem::Get() {
 // ---- layout and drawing ----
 
 void UiSystem::Render() {
+  PhaseTimer timer(FramePhase::Ui);
   Draw();
 }
 

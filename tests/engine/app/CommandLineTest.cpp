@@ -37,11 +37,29 @@ TEST(CommandLine, TakesValuesAfterAnEqualsSign) {
   EXPECT_FALSE(c.windowGiven);
 }
 
+TEST(CommandLine, AutoplayTakesAnOptionalSkillAfterAnEqualsSign) {
+  const std::vector<std::pair<std::vector<std::string>, float>> cases = {
+      {{"--autoplay", "--frames", "5"}, 1.0f}, {{"--autoplay=0.25"}, 0.25f}, {{"--autoplay=0"}, 0}};
+  for (const auto& [args, skill] : cases) {
+    CommandLine c;
+    std::string error;
+    ASSERT_TRUE(CommandLine::Parse(args, c, error)) << args[0] << ": " << error;
+    ASSERT_TRUE(c.autoplay.has_value()) << args[0];
+    EXPECT_FLOAT_EQ(*c.autoplay, skill) << args[0];
+  }
+  CommandLine plain;
+  std::string error;
+  ASSERT_TRUE(CommandLine::Parse({"--unpaced"}, plain, error)) << error;
+  EXPECT_TRUE(plain.unpaced);
+  EXPECT_FALSE(plain.autoplay.has_value());
+}
+
 TEST(CommandLine, RefusesBadOptions) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},          {"--frames"},        {"--frames", "-3"},   {"--frames", "10x"},
       {"--seconds", "inf"}, {"--window", "800"}, {"--window", "0x10"}, {"--frames="},
-      {"--msaa", "3"},      {"--state-out", ""}, {"--exercise"}};
+      {"--msaa", "3"},      {"--state-out", ""}, {"--exercise"},       {"--autoplay=1.5"},
+      {"--autoplay=-0.1"},  {"--autoplay=x"},    {"--unpaced=1"}};
   for (const auto& args : cases) {
     CommandLine c;
     std::string error;

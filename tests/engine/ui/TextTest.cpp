@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "UiFixture.h"
 #include "engine/ui/Label.h"
@@ -41,6 +42,44 @@ TEST_F(TextTest, UnchangedLabelsCostNoShaping) {
   a->text = "Score 5321 unique-b";
   Frame();
   EXPECT_EQ(Shapes(), beforeCount);
+}
+
+TEST_F(TextTest, DigitsLaidFromTheTableMatchTheGeneralLayout) {
+  struct Case {
+    const char* language;
+    const char* digits;
+    TextStyle style;
+  };
+  const Case cases[] = {
+      {"EN", "1234567890", {nullptr, 24, 0, 0, 0, 1}},
+      {"EN", "907", {nullptr, 31, 0, 300, 0.5f, 1.2f}},  // centred in a wider rectangle
+      {"SA", "300", {nullptr, 20, 0, 120, 1, 1}},
+      {"CN", "42", {nullptr, 18, 10, 60, 0, 1}},  // too narrow, yet digits never break
+  };
+  for (const Case& c : cases) {
+    TextStyle style = c.style;
+    style.font = Fonts::ForLanguage(c.language, FontRole::Body).get();
+    TextLayout general, table;
+    TextShaper::Shared().Layout({TextSpan{c.digits, false, {}}}, style, general);
+    ASSERT_TRUE(TextShaper::Shared().LayoutDigits(c.digits, style, table)) << c.digits;
+    ASSERT_EQ(table.quads.size(), general.quads.size()) << c.digits;
+    for (size_t i = 0; i < table.quads.size(); ++i) {
+      const GlyphQuad &a = table.quads[i], &b = general.quads[i];
+      EXPECT_EQ(std::tie(a.x, a.y, a.width, a.height, a.u0, a.v0, a.u1, a.v1),
+                std::tie(b.x, b.y, b.width, b.height, b.u0, b.v0, b.u1, b.v1))
+          << c.language << " " << c.digits << " digit " << i;
+    }
+    EXPECT_EQ(table.width, general.width) << c.digits;
+    EXPECT_EQ(table.height, general.height) << c.digits;
+    EXPECT_EQ(table.lineCount, general.lineCount) << c.digits;
+  }
+  TextLayout untouched;
+  const Font& font = *Fonts::ForLanguage("EN", FontRole::Body);
+  for (const char* text : {"", "12a", "-5", "1 2"})
+    EXPECT_FALSE(
+        TextShaper::Shared().LayoutDigits(text, TextStyle{&font, 20, 0, 0, 0, 1}, untouched))
+        << text;
+  EXPECT_TRUE(untouched.quads.empty());
 }
 
 TEST_F(TextTest, MeasuredWidthsAreCached) {
