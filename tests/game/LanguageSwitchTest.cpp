@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 
-#include "../engine/io/TestSupport.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Device.h"
 #include "engine/app/Input.h"
@@ -24,6 +23,7 @@
 #include "localisation/MessageListLanguage.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 constexpr int kJapanese = 7;

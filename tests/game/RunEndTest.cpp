@@ -16,6 +16,7 @@
 #include "game/SavedSnapshot.h"
 #include "game/Snapshots.h"
 #include "platform/ads/TestAdProvider.h"
+#include "runner/CameraController.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "tests/support/GameFixture.h"
