@@ -75,13 +75,12 @@ void AutoRunStart::ResetGame() {
   // The tutorial needs the main page's guide panel; until it exists the run is a normal one.
   Modules::gameGuide = "NO";
   Modules::ResetGame();
-  if (auto* track = camera ? camera->GetComponent<TerrainController>() : nullptr)
-    track->ResetTerrain();
+  if (TerrainController* track = TerrainController::Main()) track->ResetTerrain();
   if (auto* rig = camera ? camera->GetComponent<CameraController>() : nullptr) rig->CallStart();
   if (GameObject* hero = Modules::mainCharacter.Get()) {
     // Back on the runner's spot, as the main page places a new runner before each run.
     hero->transform->SetPosition({0, Modules::pointHeroTerrain + 0.3f, 0});
-    if (auto* runner = hero->GetComponent<HeroController>()) runner->SetRigibodyNormal();
+    if (HeroController* runner = HeroController::Main()) runner->SetRigibodyNormal();
   }
   if (Modules::autoTapPlay) {
     Modules::autoTapPlay = false;
@@ -94,11 +93,10 @@ void AutoRunStart::ResetGame() {
 void AutoRunStart::BeginRun() {
   if (GameObject* root = panel.panelRunEnd.Get()) root->SetActive(false);
   Camera* camera = Camera::main();
-  if (!camera || !camera->GetComponent<TerrainController>()) return;
+  if (!TerrainController::Main()) return;
   if (auto* animator = camera->GetComponent<Animator>()) animator->SetTrigger("TriPlay");
   Modules::statusGame = StatusGame::play;
-  if (GameObject* hero = Modules::mainCharacter.Get())
-    if (auto* runner = hero->GetComponent<HeroController>()) runner->ReStart();
+  if (HeroController* runner = HeroController::Main()) runner->ReStart();
   startedAt = Time::time;
 }
 

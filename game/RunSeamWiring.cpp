@@ -9,8 +9,7 @@
 
 namespace {
 HeroController* Runner() {
-  GameObject* hero = Modules::mainCharacter.Get();
-  return hero ? hero->GetComponent<HeroController>() : nullptr;
+  return HeroController::Main();
 }
 }  // namespace
 

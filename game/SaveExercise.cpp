@@ -38,8 +38,7 @@ void SaveExercise::Install() {
 
 // It starts with the main scene, long after the start-up load.
 void SaveExercise::Update() {
-  Camera* camera = Camera::main();
-  if (!camera || !camera->GetComponent<TerrainController>()) return;
+  if (!TerrainController::Main()) return;
   ++step_;
   if (Modules::statusGame == StatusGame::play && step_ % 2 == 0)
     SaveTrackPosition();

@@ -109,8 +109,7 @@ void WriteRunSection(nlohmann::json& s) {
 }
 
 void WriteTrackSection(nlohmann::json& s) {
-  Camera* camera = Camera::main();
-  TerrainController* track = camera ? camera->GetComponent<TerrainController>() : nullptr;
+  TerrainController* track = TerrainController::Main();
   s["present"] = track != nullptr;
   s["runStartedAt"] = AutoRunStart::startedAt;
   if (Label* label = Modules::textScorePlay.Get()) s["textScorePlay"] = label->text;

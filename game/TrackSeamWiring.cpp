@@ -52,8 +52,7 @@ class PictureDownloads : public Component {
 
 void WireTrackSeams() {
   TrackSeams::groundProbe = [] {
-    GameObject* hero = Modules::mainCharacter.Get();
-    HeroController* runner = hero ? hero->GetComponent<HeroController>() : nullptr;
+    HeroController* runner = HeroController::Main();
     return runner ? runner->GetGroundNear() : 0.0f;
   };
   RunSeams::updateIndexRunTerrain = &TerrainController::UpdateIndexRunTerrain;

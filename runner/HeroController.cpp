@@ -10,6 +10,11 @@
 #include "state/Modules.h"
 #include "track/ShadowFixed.h"
 
+HeroController* HeroController::Main() {
+  GameObject* hero = Modules::mainCharacter.Get();
+  return hero ? hero->GetComponent<HeroController>() : nullptr;
+}
+
 // ---- lifecycle ----
 
 void HeroController::Start() {

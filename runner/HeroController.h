@@ -18,6 +18,9 @@ class CameraController;
 
 class HeroController : public Component, public HeroClipSlots {
  public:
+  // The runner of the run (`Modules::mainCharacter`), or null between scenes.
+  static HeroController* Main();
+
   // ---- identity and menu presentation ----
   std::string idHero = "001";
   std::string codeBody = "N01";

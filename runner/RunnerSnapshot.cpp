@@ -12,8 +12,7 @@ nlohmann::json Vec(Vector3 v) {
 }
 
 void WriteRunner(nlohmann::json& s) {
-  GameObject* object = Modules::mainCharacter.Get();
-  HeroController* hero = object ? object->GetComponent<HeroController>() : nullptr;
+  HeroController* hero = HeroController::Main();
   s["present"] = hero != nullptr;
   if (hero) {
     s["position"] = Vec(hero->transform->position());

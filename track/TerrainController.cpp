@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Utf8.h"
 #include "localisation/AllLanguages.h"
 #include "localisation/LanguageLabel.h"
@@ -26,6 +27,11 @@ void MoveZ(TerrainInformation* seg, float dz) {
 }
 
 }  // namespace
+
+TerrainController* TerrainController::Main() {
+  Camera* camera = Camera::main();
+  return camera ? camera->GetComponent<TerrainController>() : nullptr;
+}
 
 const MethodTable& TerrainController::Methods() const {
   static const MethodTable table = MethodTable()

@@ -74,6 +74,8 @@ class TerrainController : public Component {
   static std::string ScoreLabelText(float score);
   // Stores where the track stands in the registry and the saved progress.
   static void UpdateIndexRunTerrain();
+  // The track, on the main camera, or null before the main scene is up.
+  static TerrainController* Main();
   bool IsTutorial() const;
 
  private:

@@ -8,8 +8,7 @@
 
 void TerrainController::UpdateIndexRunTerrain() {
   using M = Modules;
-  Camera* camera = Camera::main();
-  TerrainController* track = camera ? camera->GetComponent<TerrainController>() : nullptr;
+  TerrainController* track = Main();
   if (!track) return;
   TerrainPoint point = track->GetPointRunTerrain();
   // A position that cannot be resumed is not stored; the previous one stays.

@@ -55,7 +55,7 @@ struct Game {
     for (int i = 0; i < 2000 && Modules::statusGame != StatusGame::play; ++i) world.Frame(kFrame);
     for (int i = 0; i < 120; ++i) world.Frame(kFrame);
   }
-  HeroController& hero() { return *Modules::mainCharacter->GetComponent<HeroController>(); }
+  HeroController& hero() { return *HeroController::Main(); }
 };
 
 void BM_RunnerAndCameraStep(benchmark::State& state) {

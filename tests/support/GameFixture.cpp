@@ -29,7 +29,7 @@ bool GameFixture::Running() const {
 }
 
 HeroController& GameFixture::hero() {
-  return *Modules::mainCharacter->GetComponent<HeroController>();
+  return *HeroController::Main();
 }
 
 Vector3 GameFixture::at() {
