@@ -4,13 +4,17 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "platform/ads/Ads.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
+#include "track/EnemyController.h"
 #include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
 
 namespace {
 std::string Whole(float value) {
@@ -29,7 +33,8 @@ void ShowObject(const Ref<Button>& button, bool shown) {
 const MethodTable& AutoRunStart::Methods() const {
   static const MethodTable table = MethodTable()
                                        .Add<&AutoRunStart::ButtonPlayClick>("ButtonPlayClick")
-                                       .Add<&AutoRunStart::ButtonGoHomeClick>("ButtonGoHomeClick");
+                                       .Add<&AutoRunStart::ButtonGoHomeClick>("ButtonGoHomeClick")
+                                       .Add<&AutoRunStart::HideCarPolice>("HideCarPolice");
   return table;
 }
 
@@ -82,6 +87,7 @@ void AutoRunStart::ResetGame() {
     hero->transform->SetPosition({0, Modules::pointHeroTerrain + 0.3f, 0});
     if (HeroController* runner = HeroController::Main()) runner->SetRigibodyNormal();
   }
+  CreatePursuerAndCar();
   if (Modules::autoTapPlay) {
     Modules::autoTapPlay = false;
     BeginRun();
@@ -97,7 +103,41 @@ void AutoRunStart::BeginRun() {
   if (auto* animator = camera->GetComponent<Animator>()) animator->SetTrigger("TriPlay");
   Modules::statusGame = StatusGame::play;
   if (HeroController* runner = HeroController::Main()) runner->ReStart();
+  Modules::PlayAudioClipFree(Modules::audioPoStart, false);
+  if (EnemyController* enemy = Pursuer()) enemy->ReStart(false);
+  Invoke("HideCarPolice", 5);
   startedAt = Time::time;
+}
+
+void AutoRunStart::CreatePursuerAndCar() {
+  CancelInvoke("HideCarPolice");
+  TerrainController* track = TerrainController::Main();
+  if (policeCar) {
+    Destroy(carPolice.Get());
+    // On the segment under the runner, so the track carries it away when the run starts.
+    Transform* under = track && !track->listShowTerrain.empty()
+                           ? track->listShowTerrain.front()->transform
+                           : nullptr;
+    Vector3 at = pointPoliceCar + Vector3{0, Modules::pointHeroTerrain, 0};
+    carPolice = Instantiate(*policeCar, at, Quaternion::identity(), under);
+  }
+  if (enemyLeft) {
+    Destroy(createEnemyLeft.Get());
+    GameObject* container = Modules::containMainGame.Get();
+    Vector3 at = pointStartEnemyLeft + Vector3{0, Modules::pointHeroTerrain, 0};
+    createEnemyLeft = Instantiate(*enemyLeft, at, Quaternion::identity(),
+                                  container ? container->transform : nullptr);
+    if (EnemyController* enemy = Pursuer()) enemy->CallAniMenu(enemy->aniIdleStart, 1);
+  }
+}
+
+EnemyController* AutoRunStart::Pursuer() const {
+  GameObject* enemy = createEnemyLeft.Get();
+  return enemy ? enemy->GetComponent<EnemyController>() : nullptr;
+}
+
+void AutoRunStart::HideCarPolice() {
+  if (GameObject* car = carPolice.Get()) car->SetActive(false);
 }
 
 void AutoRunStart::ShowMenu() {

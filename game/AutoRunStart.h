@@ -6,6 +6,10 @@
 
 #include "content/pages/PanelRunEnd.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+struct Template;
+class EnemyController;
 
 class AutoRunStart : public Component {
  public:
@@ -15,6 +19,13 @@ class AutoRunStart : public Component {
   float pauseAfterRun = 2.5f;
   bool restartByItself = false;
   PanelRunEnd panel;
+  // The pursuer and its parked car, made again for each run: the pursuer waits by the car on the
+  // menu, and the car is left behind on the track when the run starts.
+  const Template* enemyLeft = nullptr;
+  Vector3 pointStartEnemyLeft{-2.2f, 0, -7.5f};
+  const Template* policeCar = nullptr;
+  Vector3 pointPoliceCar{-4.4f, 0, -10.5f};
+  Ref<GameObject> createEnemyLeft, carPolice;
 
   const MethodTable& Methods() const override;
   void Start() override;
@@ -28,9 +39,13 @@ class AutoRunStart : public Component {
   void ButtonGoHomeClick();
   // The settled run's result on the panel.
   void ShowRunEnd();
+  // Delayed by name: the parked car, far behind by now, is put away.
+  void HideCarPolice();
+  EnemyController* Pursuer() const;
 
  private:
   void ShowMenu();
   void BeginRun();
+  void CreatePursuerAndCar();
   float overSince_ = -1;
 };

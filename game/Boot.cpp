@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/heroes/Heroes.h"
+#include "content/pursuer/Pursuer.h"
 #include "content/track/TrackContent.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/WebAddress.h"
@@ -57,6 +58,7 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   if (!options.headless) AudioSystem::Of(world).OpenDevice();
   WirePlatformHooks(world);
   Heroes::Register();
+  Pursuer::Register();
   RegisterGameScenes(std::move(content), options.headless);
   AddStateSnapshotSections();
   AddRunnerSnapshotSection();

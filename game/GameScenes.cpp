@@ -6,6 +6,7 @@
 #include "content/heroes/Heroes.h"
 #include "content/pages/HudPlay.h"
 #include "content/pages/PageLoading.h"
+#include "content/pursuer/Pursuer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -81,6 +82,8 @@ void BuildMain() {
 
   auto* page = GameObject::Create("AutoRunStart")->AddComponent<AutoRunStart>();
   page->restartByItself = restartByItself;
+  page->enemyLeft = Templates::Find(Pursuer::enemyTemplate);
+  page->policeCar = Templates::Find(Pursuer::carTemplate);
   page->panel = PanelRunEnd::Build(container->transform, page);
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "state/RunSeams.h"
+#include "track/EnemyController.h"
 
 namespace {
 HeroController* Runner() {
@@ -16,6 +17,10 @@ HeroController* Runner() {
 void WireRunSeams() {
   RunSeams::restartRunner = [] {
     if (HeroController* runner = Runner()) runner->ReStart();
+  };
+  // A revival restarts the pursuer where the revived distance puts it (far, out of sight).
+  RunSeams::restartPursuerNear = [] {
+    if (EnemyController* enemy = EnemyController::Main()) enemy->ReStart(false);
   };
   RunSeams::setRunnerRunning = [] {
     if (HeroController* runner = Runner()) runner->statusHero = StatusHero::run;

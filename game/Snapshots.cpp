@@ -12,6 +12,7 @@
 #include "platform/ads/TestAdProvider.h"
 #include "state/Modules.h"
 #include "track/BarrierController.h"
+#include "track/EnemyController.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 
@@ -49,6 +50,41 @@ void AddStateSnapshotSections() {
   StateSnapshot::AddSection("run", WriteRunSection);
   StateSnapshot::AddSection("languages", WriteLanguagesSection);
   StateSnapshot::AddSection("stats", WriteStatsSection);
+  StateSnapshot::AddSection("pursuer", WritePursuerSection);
+}
+
+void WritePursuerSection(nlohmann::json& s) {
+  s["distanceEnemy"] = Modules::distanceEnemy;
+  EnemyController* enemy = EnemyController::Main();
+  s["present"] = enemy != nullptr;
+  if (enemy) {
+    Vector3 p = enemy->transform->position();
+    s["position"] = {p.x, p.y, p.z};
+    s["oldDistanceEnemy"] = enemy->oldDistanceEnemy;
+    // Where it stands: at one of its two places, or on its way to one.
+    const char* place = enemy->mesMoveNearFar ? (enemy->sightCheckMove > 0 ? "toNear" : "toFar")
+                        : p.z == enemy->pointZNear ? "near"
+                        : p.z == enemy->pointZFar  ? "far"
+                                                   : "between";
+    s["place"] = place;
+    s["pointZNear"] = enemy->pointZNear;
+    s["pointZFar"] = enemy->pointZFar;
+    s["shown"] = enemy->MeshShown();
+    Animation* player = enemy->aniEnemy.Get();
+    AnimationState* playing = player ? player->playingState() : nullptr;
+    s["clip"] = playing ? nlohmann::json(playing->name) : nlohmann::json();
+    s["mesRunAniNow"] = static_cast<int>(enemy->mesRunAniNow);
+    s["overGame"] = enemy->overGame;
+    s["stepsRecorded"] = enemy->stepHero.size();
+  }
+  GameObject* holder = GameObject::Find("AutoRunStart");
+  auto* page = holder ? holder->GetComponent<AutoRunStart>() : nullptr;
+  GameObject* car = page ? page->carPolice.Get() : nullptr;
+  s["policeCarShown"] = car && car->activeInHierarchy();
+  if (car) {
+    Vector3 c = car->transform->position();
+    s["policeCarPosition"] = {c.x, c.y, c.z};
+  }
 }
 
 void WriteLanguagesSection(nlohmann::json& s) {

@@ -3,7 +3,8 @@
 // start-up, by name), "saved" and "run" (the run flow: the run, its settlement, the runs played
 // and how they ended, the adverts), "languages" (the current language, its fonts, and what the
 // built-in tables lack) and "stats" (the frame statistics with the runs played and how each
-// ended) sections of the state snapshot.
+// ended) and "pursuer" (the pursuer's distance, place, position and clip, and the parked car)
+// sections of the state snapshot.
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@ void WriteResourcesSection(nlohmann::json& section);
 void WriteRunSection(nlohmann::json& section);
 void WriteLanguagesSection(nlohmann::json& section);
 void WriteStatsSection(nlohmann::json& section);
+void WritePursuerSection(nlohmann::json& section);
 class TerrainInformation;
 // The barriers shown on a laid segment: kind, lane, z, length, moving or not.
 nlohmann::json ShownBarriers(const TerrainInformation& segment);

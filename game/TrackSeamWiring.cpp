@@ -55,6 +55,11 @@ void WireTrackSeams() {
     HeroController* runner = HeroController::Main();
     return runner ? runner->GetGroundNear() : 0.0f;
   };
+  TrackSeams::runnerPose = [] {
+    HeroController* runner = HeroController::Main();
+    if (!runner) return TrackSeams::RunnerPose{};
+    return TrackSeams::RunnerPose{runner->statusHero, runner->oldPointBefore};
+  };
   RunSeams::updateIndexRunTerrain = &TerrainController::UpdateIndexRunTerrain;
   TrackSeams::saveTrackPosition = [] {
     Modules::SaveIndexTypeTerrain();

@@ -20,6 +20,10 @@ void TrackSeams::RestartPickup(GameObject& object) {
   if (pickupRestart) pickupRestart(object);
 }
 
+TrackSeams::RunnerPose TrackSeams::PoseOfRunner() {
+  return runnerPose ? runnerPose() : RunnerPose{};
+}
+
 namespace {
 PictureRequests::Starter& CurrentStarter() {
   static PictureRequests::Starter starter;

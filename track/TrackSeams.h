@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/core/Image.h"
+#include "engine/core/Math.h"
+#include "runner/HeroTypes.h"
 
 class GameObject;
 
@@ -28,6 +30,14 @@ struct TrackSeams {
   static void RestartPickup(GameObject& object);
   static inline std::function<bool(GameObject&)> pickupCheck;
   static inline std::function<void(GameObject&)> pickupRestart;
+  // What the pursuer copies of the runner (HeroController): its posture and the point of its last
+  // settled lane. Unwired, or with no runner, the runner reads as running on the middle lane.
+  struct RunnerPose {
+    StatusHero statusHero = StatusHero::run;
+    Vector3 oldPointBefore{};
+  };
+  static RunnerPose PoseOfRunner();
+  static inline std::function<RunnerPose()> runnerPose;
 };
 
 // A picture download in flight. The web layer fills it in the frame loop when the transfer ends;

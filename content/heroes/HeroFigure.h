@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 // Colours are what tells heroes apart on the one rig.
 struct HeroLook {
@@ -39,3 +41,7 @@ struct HeroBones {
 
 // Builds the figure under parent as an object named "Model"; returns it.
 GameObject* BuildHeroFigure(Transform* parent, const HeroLook& look);
+// Hangs a piece of the figure on a joint ("Mesh", at offset in the joint's space), so it moves
+// with the joint; figures on the rig add their own clothes and gear with it.
+GameObject* AddRigMesh(Transform* joint, MeshPtr mesh, MaterialPtr paint, Vector3 offset,
+                       Vector3 scale = {1, 1, 1});

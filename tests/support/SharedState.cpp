@@ -28,6 +28,7 @@ void ResetSharedState() {
   TrackSeams::lastBonusRoadMessage = -1;
   TrackSeams::groundProbe = nullptr;
   TrackSeams::saveTrackPosition = nullptr;
+  TrackSeams::runnerPose = nullptr;
   PictureRequests::SetStarter(nullptr);
   Ads::SetProvider(nullptr);
 
