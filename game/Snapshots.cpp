@@ -13,6 +13,7 @@
 #include "state/Modules.h"
 #include "track/BarrierController.h"
 #include "track/EnemyController.h"
+#include "track/ShadowFixed.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 
@@ -70,6 +71,9 @@ void WritePursuerSection(nlohmann::json& s) {
     s["pointZNear"] = enemy->pointZNear;
     s["pointZFar"] = enemy->pointZFar;
     s["shown"] = enemy->MeshShown();
+    auto* shadow = enemy->GetComponent<ShadowFixed>();
+    GameObject* disc = shadow ? shadow->shadowShow.Get() : nullptr;
+    s["shadowShown"] = disc && disc->activeInHierarchy();
     Animation* player = enemy->aniEnemy.Get();
     AnimationState* playing = player ? player->playingState() : nullptr;
     s["clip"] = playing ? nlohmann::json(playing->name) : nlohmann::json();

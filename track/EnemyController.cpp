@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "state/Modules.h"
+#include "track/ShadowFixed.h"
 #include "track/TrackSeams.h"
 
 namespace {
@@ -199,10 +200,16 @@ void EnemyController::RunMoveNearFarFollow() {
 void EnemyController::ShowMesh() {
   if (Modules::useBonus) return;
   for (Transform* child : transform->children()) child->gameObject->SetActive(true);
+  if (auto* shadow = GetComponent<ShadowFixed>()) shadow->SetEnabled(true);
 }
 
 void EnemyController::HideMesh() {
   for (Transform* child : transform->children()) child->gameObject->SetActive(false);
+  // The shadow lies on the track, outside the figure: it goes with the figure.
+  if (auto* shadow = GetComponent<ShadowFixed>()) {
+    shadow->SetEnabled(false);
+    shadow->SetActiveShadow(false);
+  }
 }
 
 bool EnemyController::MeshShown() const {

@@ -11,13 +11,13 @@
 #include "runner/HeroController.h"
 #include "track/ShadowFixed.h"
 
-namespace {
-// The soft disc laid on the ground under the runner.
-const Template& ShadowTemplate() {
+const Template& Heroes::ShadowTemplate() {
   static const Template& recipe = Templates::Register(
       {"FakeShadow", [](GameObject& root) { BlobShadow::Create(root.transform, 1.4f); }});
   return recipe;
 }
+
+namespace {
 
 GameObject* Point(const char* name, Transform* parent, Vector3 at) {
   GameObject* p = GameObject::Create(name, parent);
@@ -74,7 +74,7 @@ void BuildHero(GameObject& root, const HeroLook& look, const char* id, const cha
   static_cast<HeroClipSlots&>(*hero) = HeroClips();
 
   auto* shadow = root.AddComponent<ShadowFixed>();
-  shadow->fakeShadow = &ShadowTemplate();
+  shadow->fakeShadow = &Heroes::ShadowTemplate();
   shadow->pointRaycast = hero->pointCheckRay;
   shadow->colliderAllow = LayerMask::GetMask({"ZRV-Terrain"}).value;
 }

@@ -7,5 +7,7 @@
 struct Heroes {
   // Registers the hero templates ("Hero001", ...); safe to call more than once.
   static void Register();
+  // The soft disc laid on the ground under a figure of the rig ("FakeShadow").
+  static const Template& ShadowTemplate();
   static constexpr const char* firstHero = "Hero001";
 };

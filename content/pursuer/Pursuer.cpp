@@ -1,11 +1,14 @@
 #include "content/pursuer/Pursuer.h"
 
+#include "content/heroes/Heroes.h"
 #include "content/pursuer/PoliceCar.h"
 #include "content/pursuer/PursuerClips.h"
 #include "content/pursuer/PursuerFigure.h"
 #include "engine/anim/Animation.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Template.h"
 #include "track/EnemyController.h"
+#include "track/ShadowFixed.h"
 
 namespace {
 void BuildEnemy(GameObject& root) {
@@ -26,6 +29,13 @@ void BuildEnemy(GameObject& root) {
   enemy->pointZNear = -4;
   enemy->pointZFar = -30;
   enemy->pointX = 0;
+
+  GameObject* probe = GameObject::Create("pointCheckRay", root.transform);
+  probe->transform->localPosition = {0, 1, 0};
+  auto* shadow = root.AddComponent<ShadowFixed>();
+  shadow->fakeShadow = &Heroes::ShadowTemplate();
+  shadow->pointRaycast = probe;
+  shadow->colliderAllow = LayerMask::GetMask({"ZRV-Terrain"}).value;
 }
 }  // namespace
 

@@ -36,6 +36,7 @@ TEST_F(PursuerRun, ARunStartsWithThePursuerCloseBehindAndItDropsBackOutOfSight) 
   EXPECT_EQ(p["place"], "near");
   EXPECT_EQ(p["shown"], true);
   EXPECT_EQ(p["clip"], "PoliceRun");
+  EXPECT_EQ(p["shadowShown"], true);
   EXPECT_NEAR(p["position"][0].get<float>(), at().x, 0.05f);
   EXPECT_EQ(p["position"][2], p["pointZNear"]);
   EXPECT_LT(p["pointZNear"].get<float>(), at().z - 2) << "just behind the runner";
@@ -54,6 +55,7 @@ TEST_F(PursuerRun, ARunStartsWithThePursuerCloseBehindAndItDropsBackOutOfSight) 
   p = Pursuer();
   EXPECT_EQ(p["place"], "far");
   EXPECT_EQ(p["shown"], false);
+  EXPECT_EQ(p["shadowShown"], false) << "no shadow without its figure";
 
   // Whoever lowers the distance again, it comes back into view and closes in.
   Modules::distanceEnemy = 1;
