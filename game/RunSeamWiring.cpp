@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "game/AutoRunStart.h"
 #include "localisation/AllLanguages.h"
+#include "runner/ClearWay.h"
 #include "runner/HeroController.h"
+#include "runner/RunnerSeams.h"
 #include "state/Modules.h"
 #include "state/RunSeams.h"
 #include "track/EnemyController.h"
@@ -21,6 +23,14 @@ void WireRunSeams() {
   // A revival restarts the pursuer where the revived distance puts it (far, out of sight).
   RunSeams::restartPursuerNear = [] {
     if (EnemyController* enemy = EnemyController::Main()) enemy->ReStart(false);
+  };
+  // A catch puts the pursuer on the runner at once, where it stands across.
+  RunnerSeams::setNearFarPoint = [](bool newPointX) {
+    if (EnemyController* enemy = EnemyController::Main()) enemy->SetNearFarPoint(newPointX);
+  };
+  RunSeams::clearAroundRunner = [](float radius) {
+    if (GameObject* hero = Modules::mainCharacter.Get())
+      ClearWayAround(hero->transform->position(), radius, true);
   };
   RunSeams::setRunnerRunning = [] {
     if (HeroController* runner = Runner()) runner->statusHero = StatusHero::run;

@@ -167,6 +167,8 @@ void WriteTrackSection(nlohmann::json& s) {
   for (const TerrainInformation* seg : track->listShowTerrain)
     shown.push_back({{"code", seg->codeTerrain},
                      {"z", seg->transform->position().z},
+                     {"length", seg->lengthTerrain},
+                     {"supportMenu", seg->supportMenu},
                      {"startReset", seg->startReset},
                      {"barriers", ShownBarriers(*seg)}});
   s["listShowTerrain"] = std::move(shown);

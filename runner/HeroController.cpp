@@ -26,9 +26,14 @@ void HeroController::Start() {
 }
 
 const MethodTable& HeroController::Methods() const {
-  static const MethodTable table = MethodTable()
-                                       .Add<&HeroController::UpdateFarEnemy>("UpdateFarEnemy")
-                                       .Add<&HeroController::ReStart>("ReStart");
+  static const MethodTable table =
+      MethodTable()
+          .Add<&HeroController::UpdateFarEnemy>("UpdateFarEnemy")
+          .Add<&HeroController::ShowBoxSaveMe>("ShowBoxSaveMe")
+          .Add<&HeroController::SetBackObjectFollow>("SetBackObjectFollow")
+          .Add<&HeroController::CheckCeintBlock>("CheckCeintBlock")
+          .Add<&HeroController::DestroyBalloon>("DestroyBalloon")
+          .Add<&HeroController::ReStart>("ReStart");
   return table;
 }
 
@@ -61,6 +66,7 @@ void HeroController::Update() {
   ReturnRunBasic();
   RunMoveHero();
   RunJumpHero();
+  RunBackHero();
   if (Rigidbody* body = Body(); body && body->IsSleeping()) body->WakeUp();
   if (Modules::statusGame != StatusGame::play) return;
   Vector3 p = transform->position();
@@ -135,6 +141,7 @@ void HeroController::ReStart() {
              Modules::maxSpeedAni);
   CancelInvoke();
   Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
+  InvokeRepeating("CheckCeintBlock", 0.5f, 0.5f);
 }
 
 void HeroController::SetupShowMenu(int indexValue) {
@@ -153,9 +160,4 @@ void HeroController::ResetStatus() {
 
 void HeroController::RemoveSpeedSlow() {
   if (Modules::speedAddMoreUse < 1) Modules::speedAddMoreUse = 1;
-}
-
-// The pursuer drops back one step; its own catch-up rules come with the pursuer.
-void HeroController::UpdateFarEnemy() {
-  if (Modules::distanceEnemy < 2) ++Modules::distanceEnemy;
 }

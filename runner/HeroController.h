@@ -12,9 +12,13 @@
 #include "engine/core/Math.h"
 #include "runner/HeroClipSlots.h"
 #include "runner/HeroTypes.h"
+#include "state/TypeItems.h"
+#include "track/BarrierInformation.h"
 
+class Collider;
 class Rigidbody;
 class CameraController;
+struct PickupTouch;
 
 class HeroController : public Component, public HeroClipSlots {
  public:
@@ -87,6 +91,11 @@ class HeroController : public Component, public HeroClipSlots {
   int numberLaneOld = 0, numberLaneNew = 0;
   TypeCollider typeCollider = TypeCollider::top;
   int checkEnterExitCol = 0;
+  std::vector<Ref<Collider>> listCollCheck;  // barriers near the last side hit
+  std::string valueChallenge;                // letter of the last challenge pickup
+  int indexChallenge = -1;
+  Ref<GameObject> itemCamera;       // a passed gate the camera follows for a while
+  Ref<GameObject> myHotAirBalloon;  // the balloon carried, then left behind on landing
 
   float originScaleY = 1, originScaleX = 1, originPointY = 0.5f;
 
@@ -129,14 +138,36 @@ class HeroController : public Component, public HeroClipSlots {
   // The fall clip of the flight that ends; the family goes back to what is still worn.
   void SetAniRemoveJumperRocketCable();
 
-  // Delayed by name: the pursuer drops back a step.
+  // ---- collisions: crashes, stumbles, the bounce-back and the board that breaks ----
+  void ColliderWithBarrier(TypeFalling typeDie);
+  void ColliderObjectSlowSpeed();
+  void RebornSkis();
+  void BackHero(float timeMore);
+  // A bounce-back only when none runs; the side move then freezes where it is.
+  void HandleBackHero(float timeMore);
+  void GetCollWhenBack();
+  // Ends a race run without the game-over sequence.
+  void SetStopGame();
+
+  // ---- delayed by name ----
+  // The pursuer drops back a step (at most to far).
   void UpdateFarEnemy();
+  // The save-me offer after a crash.
+  void ShowBoxSaveMe();
+  // The camera follows the runner again.
+  void SetBackObjectFollow();
+  // The ceiling above decides whether a head start may be taken.
+  void CheckCeintBlock();
+  void DestroyBalloon();
+  // The cracked screen once a crash into the scenery has played out.
+  void ShowPanelCrack();
 
   // ---- engine callbacks ----
   void Start() override;
   void Update() override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionExit(const Collision& collision) override;
+  void OnTriggerEnter(Collider& other) override;
   const MethodTable& Methods() const override;
 
   // The camera rig that follows this runner, or nullptr.
@@ -157,4 +188,20 @@ class HeroController : public Component, public HeroClipSlots {
   const AnimationClipPtr& RandomClip(const ClipList& list) const;
   TypeCollider Classify(const Collision& collision) const;
   bool FlightItem() const;
+  // Reactions to a classified contact.
+  void HandleLanding(GameObject& obstacle);
+  void HandleSideHit(bool left, bool supportSkis);
+  void HandleFrontHit(const BarrierInformation* barrier);
+  // A side move that reached a lane beyond the edge: the wall there is hit.
+  void HitEdgeWall();
+  void StartWallRide(bool left);
+  // The bounce-back's frame step and its end.
+  void RunBackHero();
+  void SetDoneBackHero();
+  // Timer panels of a kind end, taking the item off.
+  void EndItemPanels(TypeItems kind);
+  // Pickups.
+  void TakePickup(GameObject& object, const PickupTouch& touch);
+  void TakeBalloon(GameObject& object, const PickupTouch& touch);
+  void FollowGate(GameObject& object, const PickupTouch& touch);
 };

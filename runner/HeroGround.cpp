@@ -1,5 +1,5 @@
-// The runner against the ground: pushes down, falling, probing the ground, landings, leaving a
-// surface and the return to the running clip after every action.
+// The runner against the ground: pushes down, falling, probing the ground and the ceiling, and
+// the return to the running clip after every action.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -108,11 +108,29 @@ float HeroController::GetGroundNear() {
   return 0;
 }
 
+// ---- ceiling ----
+
+void HeroController::CheckCeintBlock() {
+  if (Modules::statusGame != StatusGame::play || Modules::gameGuide == "YES" || Modules::useBonus)
+    return;
+  Vector3 from = pointCheckRay ? pointCheckRay->transform->position() : transform->position();
+  RaycastHit hit;
+  if (!Physics::Raycast(from, Vector3::up(), hit)) {
+    Modules::SetAllowHoverbike(true);
+    return;
+  }
+  // High footbridges stand on the default layer: they do not stop a head start.
+  if (hit.collider->gameObject->layer != LayerMask::NameToLayer("Default"))
+    Modules::SetAllowHoverbike(false);
+}
+
 // ---- return to running ----
 
 void HeroController::ReturnRunBasic() {
   Animation* player = aniHero.Get();
   bool clipPlaying = player && player->isPlaying();
+  if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB && !clipPlaying)
+    ShowPanelCrack();
   if (Modules::statusGame == StatusGame::play && !IsRunClip(mesAniRunNow) && !clipPlaying)
     SetReturnRunBasic(true);
 }
@@ -140,78 +158,6 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
     CallAniNew(*runClips[family], typeAniRun, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
   statusHero = StatusHero::run;
   AutoControlLast();
-}
-
-// ---- contacts ----
-
-TypeCollider HeroController::Classify(const Collision& collision) const {
-  TypeCollider kind = TypeCollider::front;
-  GameObject* obstacle = collision.gameObject;
-  BarrierInformation* barrier = obstacle->GetComponent<BarrierInformation>();
-  if (!collision.contacts.empty() && myCollider) {
-    Vector3 p = collision.contacts.back().point;
-    Vector3 l = myCollider->transform->InverseTransformPoint(p);
-    Vector3 at = obstacle->transform->position();
-    float laneGap = std::fabs(at.x - oldPointBefore.x);
-    if (l.y < (isDown ? -0.1f : -0.4f)) {
-      kind = TypeCollider::bottom;
-      // A contact well below the top of a barrier is a hit on its face, not a landing.
-      if (barrier && barrier->typeBarrier != TypeBarrier::neverFall &&
-          p.y < obstacle->transform->localScale.y * 0.5f + at.y - 1.5f)
-        kind = TypeCollider::front;
-    } else if (l.x < -0.05f || l.x > 0.05f) {
-      kind = l.x < 0 ? TypeCollider::left : TypeCollider::right;
-      if (laneGap < 1.5f) kind = TypeCollider::front;
-    } else if (at.z < transform->position().z) {
-      kind = TypeCollider::bottom;
-    } else if (barrier && barrier->typeBarrier == TypeBarrier::neverFall && laneGap < 1.5f) {
-      kind = TypeCollider::bottom;
-    }
-  }
-  if (barrier) {
-    if (barrier->typeBarrier == TypeBarrier::slowSpeed) return TypeCollider::slower;
-    if (barrier->typeBarrier == TypeBarrier::alwaysFall) kind = TypeCollider::front;
-    if (kind == TypeCollider::front || kind == TypeCollider::bottom) {
-      if (barrier->isWallLeft)
-        kind = TypeCollider::left;
-      else if (barrier->isWallRight)
-        kind = TypeCollider::right;
-    }
-  }
-  return kind;
-}
-
-void HeroController::OnCollisionEnter(const Collision& collision) {
-  int id = collision.gameObject->GetInstanceID();
-  if (Modules::statusGame != StatusGame::play && Modules::statusGame != StatusGame::flyScene) {
-    checkEnterExitCol = id;
-    return;
-  }
-  doneJumpHero = true;  // any contact ends a jump
-  if (Modules::statusGame != StatusGame::flyScene && handleJumpSkisWall == 0)
-    mesAniRunNow = TypeAniRun::none;
-  typeCollider = Classify(collision);
-  if (typeCollider == TypeCollider::bottom) checkEnterExitCol = id;
-  if (FlightItem()) return;
-  // Landings here; side hits, crashes and slowing obstacles come with the stumble rules.
-  if (typeCollider == TypeCollider::bottom && checkFalling &&
-      Modules::statusGame == StatusGame::play) {
-    HandleOnTerrain();
-    if (!isDown) SetReturnRunBasic(false);
-    AutoControlLast();
-  }
-}
-
-void HeroController::OnCollisionExit(const Collision& collision) {
-  if (Modules::statusGame != StatusGame::play) return;
-  if (collision.gameObject->GetInstanceID() != checkEnterExitCol) return;
-  if (mesStartMove || mesStartJump || mesStartBack) return;
-  SetRigibodyNormal();
-  AddForceHero(7);
-  if (isDown || CheckNearGround(5.5f)) return;
-  checkFalling = true;
-  SetAniFalling();
-  ResetTimeFollow();
 }
 
 // ---- tutorial ----

@@ -83,7 +83,11 @@ void HeroController::RunMoveHero() {
   Vector3 p = transform->position();
   Vector3 target{numberLaneNew * moveLeftRight, p.y, 0};
   transform->SetPosition(Vector3::MoveTowards(p, target, speedMove * Time::deltaTime));
-  if ((target.x - transform->position().x) * sightCheckMove <= 0) SetDoneMoveLeftRight();
+  if ((target.x - transform->position().x) * sightCheckMove > 0) return;
+  if (numberLaneNew < -1 || numberLaneNew > 1)
+    HitEdgeWall();
+  else
+    SetDoneMoveLeftRight();
 }
 
 void HeroController::SetDoneMoveLeftRight() {
@@ -101,11 +105,12 @@ void HeroController::SetDoneMoveLeftRight() {
 void HeroController::AutoControlLast() {
   if (Modules::statusGame != StatusGame::play) return;
   switch (addMoreMove) {
+    // Never outward from an edge lane (or beyond one): the wall is there.
     case 1:
-      if (numberLaneOld != -1) MoveLeft(true);
+      if (numberLaneOld > -1) MoveLeft(true);
       break;
     case 2:
-      if (numberLaneOld != 1) MoveRight(true);
+      if (numberLaneOld < 1) MoveRight(true);
       break;
     case 3:
       MoveUp(true);
@@ -246,8 +251,10 @@ void HeroController::RunJumpHero() {
 
 void HeroController::SetFallJumpHero() {
   if (handleJumpSkisWall != 0) {
-    // A wall ride ends at its apex; the bounce back to its lane comes with the side hits.
+    // A wall ride ends at its apex: back to the lane it came from, at half speed.
     handleJumpSkisWall = 0;
+    GetCollWhenBack();
+    HandleBackHero(0.5f);
     return;
   }
   RemoveSpeedSlow();
@@ -327,6 +334,11 @@ void HeroController::MoveDown(bool checkMoreMove) {
   mesStartJump = false;
   doneJumpHero = true;
   addMoreMove = 0;
+  if (handleJumpSkisWall != 0) {
+    // A roll off a wall ride: straight back to the lane it came from.
+    GetCollWhenBack();
+    HandleBackHero(1);
+  }
 }
 
 bool HeroController::ResetDown(bool addFore, bool checkDown) {

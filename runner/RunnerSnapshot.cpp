@@ -1,5 +1,6 @@
 #include "runner/RunnerSnapshot.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/app/Snapshot.h"
 #include "engine/core/GameObject.h"
 #include "runner/CameraController.h"
@@ -30,6 +31,24 @@ void WriteRunner(nlohmann::json& s) {
     s["addMoreMove"] = hero->addMoreMove;
     s["isDown"] = hero->isDown;
     s["checkFalling"] = hero->checkFalling;
+    // Contacts, the bounce-back and the wall ride.
+    s["typeCollider"] = static_cast<int>(hero->typeCollider);
+    s["checkEnterExitCol"] = hero->checkEnterExitCol;
+    s["handleJumpSkisWall"] = hero->handleJumpSkisWall;
+    s["speedBack"] = hero->speedBack;
+    s["sightCheckBack"] = hero->sightCheckBack;
+    s["stopMoveLeftRight"] = hero->stopMoveLeftRight;
+    s["listCollCheck"] = hero->listCollCheck.size();
+    s["oldPointBefore"] = Vec(hero->oldPointBefore);
+    // The jump's target and its apex counters.
+    s["maxHeightJump"] = hero->maxHeightJump;
+    s["timeBeginJump"] = hero->timeBeginJump;
+    s["countTimeFallNormal"] = hero->countTimeFallNormal;
+    s["countTimeFallPower"] = hero->countTimeFallPower;
+    s["countTimeFallJumper"] = hero->countTimeFallJumper;
+    const AnimationState* playing = hero->aniHero ? hero->aniHero->playingState() : nullptr;
+    s["clipPlaying"] =
+        playing && playing->clip() ? nlohmann::json(playing->clip()->name) : nlohmann::json();
     if (GameObject* c = hero->myCollider.Get()) {
       s["colliderLocalScale"] = Vec(c->transform->localScale);
       s["colliderLocalPosition"] = Vec(c->transform->localPosition);
@@ -40,6 +59,12 @@ void WriteRunner(nlohmann::json& s) {
     s["cameraTimeFollow"] = rig->timeFollow;
     s["cameraOriginTimeFollow"] = rig->originTimeFollow;
     s["cameraFollowing"] = rig->mesStartFollow;
+    s["cameraAllowFollow"] = rig->allowFollow;
+    s["cameraRotation"] = Vec(rig->transform->eulerAngles());
+    s["cameraDeltaPoint"] = Vec(rig->deltaPoint);
+    s["cameraDeltaAngle"] = Vec(rig->deltaAngle);
+    GameObject* followed = rig->objectFollow.Get();
+    s["cameraObjectFollow"] = followed ? nlohmann::json(followed->name) : nlohmann::json();
   }
 }
 }  // namespace

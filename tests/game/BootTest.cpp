@@ -11,10 +11,12 @@
 
 #include "engine/app/Application.h"
 #include "game/Boot.h"
+#include "tests/support/KeepWayClear.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-nlohmann::json RunHeadless(double seconds) {
+// The whole executable for a while; with openRoad no barrier ends the run meanwhile.
+nlohmann::json RunHeadless(double seconds, bool openRoad = false) {
   TempDir dir;
   std::string out = dir.File("state.json"), data = dir.File("data");
   std::string secondsText = std::to_string(seconds);
@@ -23,7 +25,10 @@ nlohmann::json RunHeadless(double seconds) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   AppHooks hooks;
-  hooks.boot = BootGame;
+  hooks.boot = [openRoad](World& world, const CommandLine& options, std::string& error) {
+    if (openRoad) world.AddSystem<KeepWayClear>();
+    return BootGame(world, options, error);
+  };
   EXPECT_EQ(RunApplication(static_cast<int>(argv.size()), argv.data(), hooks), 0);
   std::ifstream in(out);
   nlohmann::json snapshot = nlohmann::json::parse(in, nullptr, false);
@@ -32,7 +37,7 @@ nlohmann::json RunHeadless(double seconds) {
 }  // namespace
 
 TEST(HeadlessRun, ScoreAndSpeedFollowTheRampAndTheDistanceFormula) {
-  nlohmann::json s = RunHeadless(60);
+  nlohmann::json s = RunHeadless(60, true);
   ASSERT_FALSE(s.is_discarded());
   const nlohmann::json& track = s["track"];
   const nlohmann::json& modules = s["modules"];

@@ -66,6 +66,7 @@ TEST_F(HeroMoves, EdgeLaneSwipeIgnoredInTheTutorialOtherwiseHeadsForTheWall) {
 }
 
 TEST_F(HeroMoves, TutorialStepsAdvanceWithTheMatchingActions) {
+  OpenRoad();
   Modules::gameGuide = "YES";
   Modules::stepGuide = 0;
   struct Step {
@@ -134,6 +135,7 @@ TEST_F(HeroMoves, RiseDivisorReachesOneAndAHalfAfterFiftyFrames) {
 }
 
 TEST_F(HeroMoves, PlainJumpHoldsAFifthOfASecondAtItsApex) {
+  OpenRoad();
   hero().MoveUp(true);
   int atTop = 0;
   for (int i = 0; i < 120 && hero().mesStartJump; ++i) {
@@ -197,6 +199,7 @@ namespace {
 using SwipesAndTheUi = RunningGame;
 
 TEST_F(SwipesAndTheUi, AnAdvertOverTheGameTakesThePressInsteadOfTheRunner) {
+  OpenRoad();
   Ads::SetProvider(std::make_unique<TestAdProvider>(true));  // as with --test-ads in a window
   Ads::ShowInterstitial();
   Frames(2);  // the advert is laid out and drawn

@@ -5,6 +5,7 @@
 #include "game/Boot.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
+#include "tests/support/KeepWayClear.h"
 
 CommandLine Headless() {
   CommandLine options;
@@ -62,4 +63,8 @@ void RunningGame::SetUp() {
   ASSERT_NO_FATAL_FAILURE(Boot());
   ASSERT_NO_FATAL_FAILURE(WaitForTheRun());
   Frames(30);  // settled on the ground
+}
+
+void RunningGame::OpenRoad() {
+  world.AddSystem<KeepWayClear>();
 }

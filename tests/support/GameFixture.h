@@ -48,4 +48,6 @@ class GameFixture : public ::testing::Test {
 class RunningGame : public GameFixture {
  protected:
   void SetUp() override;
+  // From now on no barrier stands on the track (see KeepWayClear.h).
+  void OpenRoad();
 };

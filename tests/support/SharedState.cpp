@@ -10,6 +10,8 @@
 #include "engine/io/WebRequest.h"
 #include "game/AutoRunStart.h"
 #include "platform/ads/Ads.h"
+#include "runner/PickupDispatch.h"
+#include "runner/RunnerSeams.h"
 #include "state/Modules.h"
 #include "state/RunSeams.h"
 #include "state/SaveLoadData.h"
@@ -25,6 +27,8 @@ void ResetSharedState() {
   SaveSeams::languageCode = nullptr;
   SaveSeams::languageSupported = nullptr;
   SaveSeams::noNameText = nullptr;
+  RunnerSeams::Clear();
+  PickupDispatch::Clear();
   TrackSeams::lastBonusRoadMessage = -1;
   TrackSeams::groundProbe = nullptr;
   TrackSeams::saveTrackPosition = nullptr;

@@ -1,0 +1,223 @@
+// The runner against the barriers of the real track: stumbles, crashes, rolls, roofs, ramps and
+// the edge walls, each read through the state snapshot.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Snapshot.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "runner/HeroController.h"
+#include "state/Modules.h"
+#include "tests/support/GameFixture.h"
+#include "track/BarrierController.h"
+#include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
+
+namespace {
+class Collisions : public RunningGame {
+ protected:
+  nlohmann::json Snap(const char* section) { return StateSnapshot::Take(world)[section]; }
+  nlohmann::json Runner() { return Snap("runner"); }
+  nlohmann::json Registry() { return Snap("modules"); }
+
+  static TerrainController* Track() {
+    Camera* camera = Camera::main();
+    return camera ? camera->GetComponent<TerrainController>() : nullptr;
+  }
+
+  // Every shown barrier of the laid segments whose contents are in place.
+  static std::vector<GameObject*> Barriers() {
+    std::vector<GameObject*> list;
+    for (const TerrainInformation* seg : Track()->listShowTerrain) {
+      if (seg->startReset) continue;
+      for (const std::vector<GameObject*>* group : {&seg->listDisplays, &seg->listInsteads})
+        for (GameObject* object : *group)
+          if (object->activeSelf() && object->GetComponent<BarrierController>())
+            list.push_back(object);
+    }
+    return list;
+  }
+  static float NearEnd(GameObject* b) {
+    return b->transform->position().z - 0.5f * b->GetComponent<BarrierController>()->lengthBarrier;
+  }
+  static float FarEnd(GameObject* b) {
+    return b->transform->position().z + 0.5f * b->GetComponent<BarrierController>()->lengthBarrier;
+  }
+  static int LaneOf(GameObject* b) { return Mathf::RoundToInt(b->transform->position().x / 5); }
+
+  // Hides every shown barrier except keep whose near end lies before z.
+  static void ClearBefore(float z, GameObject* keep = nullptr) {
+    for (GameObject* b : Barriers())
+      if (b != keep && NearEnd(b) < z) b->SetActive(false);
+  }
+
+  // Waits for the track to lay a barrier of the kind with its near end at least minZ ahead, then
+  // hides every other barrier up to its far end: the runner meets that one alone.
+  GameObject* Encounter(const std::string& kind, float minZ,
+                        const std::function<bool(GameObject*)>& fits = nullptr) {
+    for (int i = 0; i < 3000; ++i) {
+      ClearBefore(minZ);
+      GameObject* best = nullptr;
+      for (GameObject* b : Barriers())
+        if (b->name == kind && NearEnd(b) >= minZ && (!fits || fits(b)) &&
+            (!best || NearEnd(b) < NearEnd(best)))
+          best = b;
+      if (best) {
+        ClearBefore(FarEnd(best) + 1, best);
+        return best;
+      }
+      Frame();
+    }
+    ADD_FAILURE() << "no " << kind << " came";
+    return nullptr;
+  }
+
+  // From the middle lane to the given one, with the way cleared meanwhile.
+  void GoToLane(int lane) {
+    for (int i = 0; i < std::abs(lane); ++i) {
+      Swipe(lane < 0 ? "left" : "right");
+      Seconds(0.5f);
+    }
+    ASSERT_EQ(hero().numberLaneOld, lane);
+  }
+
+  // Frames until the condition holds, at most the given seconds; false if it never did.
+  bool Until(float seconds, const std::function<bool()>& condition) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (condition()) return true;
+      Frame();
+    }
+    if (!condition())
+      ADD_FAILURE() << "status " << static_cast<int>(Modules::statusGame) << " cause "
+                    << Modules::causeEndRun << " at " << at().x << "," << at().y;
+    return condition();
+  }
+
+  // The pursuer at its far place, as five seconds into a run; the way stays clear meanwhile.
+  void PursuerFar() {
+    ASSERT_TRUE(Until(6, [&] {
+      ClearBefore(60);
+      return Modules::distanceEnemy == 2;
+    }));
+  }
+};
+
+TEST_F(Collisions, RunningIntoAHurdleWithoutJumpingIsAFrontCrash) {
+  GameObject* hurdle = Encounter("Hurdle", 40);
+  ASSERT_TRUE(hurdle);
+  GoToLane(LaneOf(hurdle));
+  ASSERT_TRUE(Until(10, [] { return Modules::statusGame != StatusGame::play; }));
+  nlohmann::json runner = Runner(), registry = Registry();
+  EXPECT_EQ(registry["statusGame"], static_cast<int>(StatusGame::over));
+  EXPECT_EQ(registry["causeEndRun"], "crashFront");
+  EXPECT_EQ(runner["typeCollider"], static_cast<int>(TypeCollider::front));
+  EXPECT_EQ(runner["statusHero"], static_cast<int>(StatusHero::fallA));
+  EXPECT_EQ(runner["mesAniRunNow"], static_cast<int>(TypeAniRun::dieFront));
+  EXPECT_EQ(runner["clipPlaying"], hero().aniDieFront->name);
+}
+
+TEST_F(Collisions, SwipeIntoATrainsSideStumblesAndASecondStumbleIsACatch) {
+  ASSERT_NO_FATAL_FAILURE(PursuerFar());
+  GameObject* train = Encounter("Train", 50);
+  ASSERT_TRUE(train);
+  int lane = LaneOf(train) == 0 ? -1 : 0;
+  GoToLane(lane);
+  // Alongside the wagon's body (past its ramp, if it has one).
+  ASSERT_TRUE(Until(10, [&] { return FarEnd(train) < 15; }));
+  ASSERT_GT(FarEnd(train), 8);
+  ASSERT_EQ(Modules::statusGame, StatusGame::play);
+  Swipe(LaneOf(train) < lane ? "left" : "right");
+  ASSERT_TRUE(Until(1, [&] { return hero().mesStartBack; }));
+  nlohmann::json runner = Runner(), registry = Registry();
+  EXPECT_EQ(registry["statusGame"], static_cast<int>(StatusGame::play));
+  EXPECT_EQ(registry["distanceEnemy"], 1);
+  EXPECT_EQ(registry["speedAddMoreUse"], Modules::speedSlowCollider) << "the track stops";
+  EXPECT_EQ(runner["typeCollider"],
+            static_cast<int>(LaneOf(train) < lane ? TypeCollider::left : TypeCollider::right));
+  EXPECT_FALSE(runner["doneBackHero"]);
+  // Back in its own lane, at full speed again.
+  ASSERT_TRUE(Until(1, [&] { return hero().doneBackHero; }));
+  EXPECT_NEAR(at().x, lane * 5.0f, 1e-3);
+  EXPECT_EQ(Registry()["speedAddMoreUse"], 1);
+  // A second stumble before the pursuer has dropped back is a catch.
+  GameObject* second = Encounter("Train", 30, [&](GameObject* b) { return LaneOf(b) != lane; });
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(Until(10, [&] { return FarEnd(second) < 15; }));
+  ASSERT_EQ(Modules::distanceEnemy, 1) << "still within timeFarEnemy of the first";
+  Swipe(LaneOf(second) < lane ? "left" : "right");
+  ASSERT_TRUE(Until(1, [] { return Modules::statusGame == StatusGame::over; }));
+  registry = Registry();
+  EXPECT_EQ(registry["causeEndRun"], "policeCatch");
+  EXPECT_EQ(registry["distanceEnemy"], 0);
+  EXPECT_EQ(Runner()["statusHero"], static_cast<int>(StatusHero::fallC));
+}
+
+TEST_F(Collisions, RollUnderAnOverheadBarPasses) {
+  GameObject* bar = Encounter("Bar", 40);
+  ASSERT_TRUE(bar);
+  GoToLane(LaneOf(bar));
+  ASSERT_TRUE(Until(10, [&] { return NearEnd(bar) < 9; }));
+  Swipe("down");
+  bool rolledThrough = false;
+  ASSERT_TRUE(Until(2, [&] {
+    if (NearEnd(bar) < 0 && FarEnd(bar) > 0) rolledThrough = rolledThrough || hero().isDown;
+    return FarEnd(bar) < -2;
+  }));
+  EXPECT_TRUE(rolledThrough);
+  EXPECT_EQ(Registry()["statusGame"], static_cast<int>(StatusGame::play));
+}
+
+TEST_F(Collisions, JumpOntoATrainRoofAndRunAlongIt) {
+  GameObject* train =
+      Encounter("Train", 50, [](GameObject* b) { return !b->transform->Find("Ramp"); });
+  ASSERT_TRUE(train);
+  GoToLane(LaneOf(train));
+  ASSERT_TRUE(Until(10, [&] { return NearEnd(train) < 14; }));
+  Swipe("up");
+  bool onRoof = false;
+  ASSERT_TRUE(Until(3, [&] {
+    if (NearEnd(train) < 0 && FarEnd(train) > 2)
+      onRoof = onRoof || (at().y > 4 && !hero().checkFalling && hero().doneJumpHero);
+    return FarEnd(train) < -3 || Modules::statusGame != StatusGame::play;
+  }));
+  EXPECT_EQ(Registry()["statusGame"], static_cast<int>(StatusGame::play));
+  EXPECT_TRUE(onRoof) << "landed on the roof and ran along it";
+}
+
+TEST_F(Collisions, ARampCarriesTheRunnerUpOntoTheRoof) {
+  GameObject* train =
+      Encounter("Train", 50, [](GameObject* b) { return b->transform->Find("Ramp") != nullptr; });
+  ASSERT_TRUE(train);
+  GoToLane(LaneOf(train));
+  float highest = 0;
+  ASSERT_TRUE(Until(10, [&] {
+    highest = std::max(highest, at().y);
+    return FarEnd(train) < -3 || Modules::statusGame != StatusGame::play;
+  }));
+  EXPECT_EQ(Registry()["statusGame"], static_cast<int>(StatusGame::play));
+  EXPECT_GT(highest, 4);
+}
+
+TEST_F(Collisions, AnOutwardSwipeOnAnEdgeLaneBouncesBackFromTheWall) {
+  ASSERT_NO_FATAL_FAILURE(PursuerFar());
+  GoToLane(-1);
+  ClearBefore(80);
+  Swipe("left");
+  Frames(6);
+  Swipe("left");  // queued while the first runs: replayed from the edge lane, it is dropped
+  ASSERT_TRUE(Until(1, [&] { return hero().mesStartBack; }));
+  nlohmann::json runner = Runner();
+  EXPECT_EQ(runner["typeCollider"], static_cast<int>(TypeCollider::left));
+  EXPECT_LT(runner["position"][0].get<float>(), -5);
+  EXPECT_GT(runner["position"][0].get<float>(), -10);
+  Seconds(1.5f);
+  ClearBefore(80);
+  runner = Runner();
+  EXPECT_EQ(Registry()["statusGame"], static_cast<int>(StatusGame::play));
+  EXPECT_NEAR(runner["position"][0].get<float>(), -5, 1e-3);
+  EXPECT_EQ(runner["numberLaneOld"], -1);
+  EXPECT_EQ(Registry()["distanceEnemy"], 1);
+}
+}  // namespace
