@@ -67,12 +67,13 @@ Routine Ranking(const std::string& url, bool withCountry, std::shared_ptr<Rankin
   answer->done = true;
 }
 
-// Numbers in a record are decimal; anything else is refused here, before the controllers parse.
+// Numbers in a record are decimal and a mission names a pickup the game has; anything else is
+// refused here, before the controllers parse.
 bool NumbersAreDecimal(const std::vector<std::string>& fields, bool mission) {
   using ScoreProtocol::IsDigits;
   if (mission)
-    return IsDigits(fields[2], 9) && IsDigits(fields[3], 9) && IsDigits(fields[4], 9) &&
-           IsDigits(fields[5], 9);
+    return IsDigits(fields[2], 9) && std::stoi(fields[2]) < ScoreProtocol::kMissionKinds &&
+           IsDigits(fields[3], 9) && IsDigits(fields[4], 9) && IsDigits(fields[5], 9);
   std::vector<std::string_view> range = ScoreProtocol::Split(fields[4], ',');
   return !fields[2].empty() && IsDigits(fields[3], 9) && range.size() == 2 &&
          IsDigits(range[0], 9) && IsDigits(range[1], 9);
@@ -92,7 +93,8 @@ Routine DayRecord(bool mission, float requestTime, float maxTime,
   bool wanted = mission ? Modules::newMissions : Modules::newChallenge;
   const std::string& old = mission ? Modules::dataMissionsOld : Modules::dataChallengeOld;
   if (fields && !NumbersAreDecimal(*fields, mission)) {
-    Log::Warning(std::string(mission ? "mission" : "challenge") + " with a bad number refused");
+    Log::Warning(std::string(mission ? "mission" : "challenge") +
+                 " with a bad number or an unknown kind refused");
     fields.reset();
   }
   if (fields && (wanted || body != old)) {

@@ -47,6 +47,11 @@ inline constexpr std::string_view kNoAnswer = "null";
 inline constexpr int kRankingLimit = 30;
 inline constexpr size_t kMissionFields = 6;
 inline constexpr size_t kChallengeFields = 5;
+// The kinds a mission record may name: its field 2 indexes the game's mission pickups (star, gem,
+// crown, heart, bolt), its field 4 and a challenge's field 3 the rewards (coins, keys, boards,
+// head starts, score boosters). The game's icon table lists exactly these.
+inline constexpr int kMissionKinds = 5;
+inline constexpr int kRewardKinds = 5;
 
 // Bounds both sides hold to: a name is at most this many characters, an address this many bytes,
 // and no answer of the server is longer than kMaxAnswerBytes.

@@ -7,10 +7,10 @@
 namespace {
 using ScoreProtocol::IsDigits;
 
-// The reward kinds the game knows: coins, keys, boards, head starts, score boosters.
-constexpr long long kRewardKinds = 5;
-// Mission kinds the game may list; counts and amounts a record may ask.
-constexpr long long kMissionKinds = 16;
+using ScoreProtocol::kMissionKinds;
+using ScoreProtocol::kRewardKinds;
+
+// Counts and amounts a record may ask.
 constexpr long long kMaxCount = 10000;
 constexpr long long kMaxAmount = 100000;
 constexpr size_t kMaxWordLetters = 16;
@@ -128,11 +128,11 @@ bool CheckDayRecord(DayKind kind, std::string_view record, std::string& why) {
   }
   if (kind == DayKind::Mission) {
     if (!IsNumberUpTo(f[2], kMissionKinds - 1))
-      why = "field 2 is a mission kind 0-15";
+      why = "field 2 is a mission kind 0-" + std::to_string(kMissionKinds - 1);
     else if (!IsNumberUpTo(f[3], kMaxCount) || ToNumber(f[3]) == 0)
       why = "field 3 is a count 1-" + std::to_string(kMaxCount);
     else if (!IsNumberUpTo(f[4], kRewardKinds - 1))
-      why = "field 4 is a reward kind 0-4";
+      why = "field 4 is a reward kind 0-" + std::to_string(kRewardKinds - 1);
     else if (!IsNumberUpTo(f[5], kMaxAmount) || ToNumber(f[5]) == 0)
       why = "field 5 is an amount 1-" + std::to_string(kMaxAmount);
     return why.empty();
@@ -143,7 +143,7 @@ bool CheckDayRecord(DayKind kind, std::string_view record, std::string& why) {
   if (!letters)
     why = "field 2 is a word of 1-16 capital letters";
   else if (!IsNumberUpTo(f[3], kRewardKinds - 1))
-    why = "field 3 is a reward kind 0-4";
+    why = "field 3 is a reward kind 0-" + std::to_string(kRewardKinds - 1);
   else if (range.size() != 2 || !IsNumberUpTo(range[0], kMaxAmount) ||
            !IsNumberUpTo(range[1], kMaxAmount) || ToNumber(range[0]) >= ToNumber(range[1]))
     why = "field 4 is min,max with min < max";

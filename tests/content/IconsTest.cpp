@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/icons/GameIcons.h"
+#include "protocol/ScoreProtocol.h"
 
 namespace {
 int Count(const std::string& slot) {
@@ -22,14 +23,15 @@ TEST(Icons, EverySlotHasItsPicture) {
     ASSERT_NE(icon.sprite, nullptr) << icon.slot << " " << icon.picture;
     ASSERT_NE(icon.sprite->texture, nullptr) << icon.picture;
   }
-  // Timer panels by their six icon numbers; rewards by their five kinds.
+  // Timer panels by their six icon numbers; rewards and mission pickups by the kinds the score
+  // server's records may name.
   EXPECT_EQ(Count("listIconItem"), 6);
-  EXPECT_EQ(Count("listIconBonus"), 5);
+  EXPECT_EQ(Count("listIconBonus"), ScoreProtocol::kRewardKinds);
   EXPECT_EQ(Count("iconHeadStart"), 1);
   EXPECT_EQ(Count("iconScoreBooster"), 1);
   EXPECT_EQ(Count("iconAvatarNull"), 1);
   EXPECT_EQ(Count("listIconLang"), 11) << "a flag per language";
-  EXPECT_GE(Count("listMissions"), 1);
+  EXPECT_EQ(Count("listMissions"), ScoreProtocol::kMissionKinds);
   EXPECT_EQ(GameIcons::Get("no-such-icon"), nullptr);
 }
 

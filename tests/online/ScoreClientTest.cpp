@@ -237,8 +237,8 @@ class HostileServerTest : public ScoreClientTest {
     s.Post("/GetDataMultiplayerZV.php", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(1 << 20, 'x') + ";Null;1\n", "text/plain");
     });
-    s.Post("/GetMissions.php", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("a;b;1;1O;0;5", "text/plain");  // a letter O in a number
+    s.Post("/GetMissions.php", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content(mission_, "text/plain");
     });
     s.Post("/GetChallenge.php", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("a;b;RUN;1", "text/plain");  // four fields
@@ -274,6 +274,7 @@ class HostileServerTest : public ScoreClientTest {
 
   LoopbackServer hostile_;
   std::chrono::milliseconds stall_{0};
+  std::string mission_ = "a;b;1;1O;0;5";  // a letter O in a number
   std::atomic<int> fetched_{0};
 };
 
@@ -289,6 +290,11 @@ TEST_F(HostileServerTest, RankingsAreCutToThirtyRowsAndAHugeBodyIsAFailedAnswer)
 
 TEST_F(HostileServerTest, RecordsWithBadNumbersOrFieldCountsAreRefused) {
   EXPECT_FALSE(Record(true)->ok);
+  mission_ = "a;b;" + std::to_string(ScoreProtocol::kMissionKinds) + ";10;0;5";  // no such pickup
+  EXPECT_FALSE(Record(true)->ok);
+  mission_ = "a;b;" + std::to_string(ScoreProtocol::kMissionKinds - 1) + ";10;0;5";
+  EXPECT_TRUE(Record(true)->ok);
+  Modules::dataMissionsNew.clear();
   EXPECT_FALSE(Record(false)->ok);
   EXPECT_EQ(Modules::dataMissionsNew, "");
   EXPECT_EQ(Modules::dataChallengeNew, "");

@@ -170,7 +170,11 @@ TEST_P(ScoresServer, AdminCommands) {
        "mission from 2020-05-05: q;w;1;10;2;3\n"},
       {{"mission", "show"}, 0, "q;w;1;10;2;3\n"},
       {{"mission", "set", "q;w;1;10;7;3"}, 1, ""},  // no reward kind 7
-      {{"mission", "set", "q;w;1;10;2"}, 1, ""},    // five fields
+      {{"mission", "set", "q;w;5;10;2;3"}, 1, ""},  // no mission kind 5
+      {{"mission", "set", "q;w;4;10;2;3", "2020-05-06"},
+       0,
+       "mission from 2020-05-06: q;w;4;10;2;3\n"},
+      {{"mission", "set", "q;w;1;10;2"}, 1, ""},  // five fields
       {{"mission", "set", "q;w;1;10;2;3", "2020-13-01"}, 1, ""},
       {{"challenge", "set", "c;d;RUN;1;5,9", "2020-05-05"},
        0,
