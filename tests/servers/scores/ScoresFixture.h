@@ -18,14 +18,15 @@
 
 enum class Database { Sqlite, Postgres };
 
-// libpq takes everything else from the PG* variables that pg_virtualenv sets.
+// libpq takes everything else from the PG* variables that with-postgres sets.
 inline const char* kPostgresAddress = "postgresql://";
 
 // Why the PostgreSQL tests cannot run here, or empty when they can.
 inline std::string PostgresSkipReason() {
   if (const char* why = std::getenv("ZORVANE_PG_SKIP")) return why;
-  if (!std::getenv("PGHOST") && !std::getenv("PGPORT"))
-    return "no PostgreSQL: run through tests/servers/scores/with-postgres";
+  // The tests drop their tables: only a throw-away cluster of with-postgres will do.
+  if (!std::getenv("ZORVANE_PG_THROWAWAY"))
+    return "no throw-away PostgreSQL: run through tests/servers/scores/with-postgres";
   return {};
 }
 
