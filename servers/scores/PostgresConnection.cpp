@@ -1,10 +1,20 @@
 #include <libpq-fe.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "servers/scores/SqlConnection.h"
 
 namespace {
 // Any number in the migration lock's key will do, as long as every server process uses the same.
 constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(7252001)";
+
+// The queries the server repeats on every request; schema and transaction statements run once.
+bool IsRepeated(std::string_view sql) {
+  for (std::string_view verb : {"SELECT ", "INSERT ", "UPDATE ", "DELETE "})
+    if (sql.starts_with(verb)) return true;
+  return false;
+}
 
 class PostgresConnection : public SqlConnection {
  public:
@@ -20,7 +30,10 @@ class PostgresConnection : public SqlConnection {
 
   SqlResult Execute(std::string_view sql, const std::vector<SqlValue>& params) override {
     // A connection dropped by the database is opened again once before the statement fails.
-    if (PQstatus(conn_) == CONNECTION_BAD) PQreset(conn_);
+    if (PQstatus(conn_) == CONNECTION_BAD) {
+      PQreset(conn_);
+      prepared_.clear();  // a new session has none of the old one's statements
+    }
     std::vector<std::string> texts;
     texts.reserve(params.size());
     for (const SqlValue& value : params) {
@@ -31,9 +44,7 @@ class PostgresConnection : public SqlConnection {
     }
     std::vector<const char*> values;
     for (const std::string& text : texts) values.push_back(text.c_str());
-    std::string statement(sql);
-    PGresult* answer = PQexecParams(conn_, statement.c_str(), static_cast<int>(values.size()),
-                                    nullptr, values.data(), nullptr, nullptr, 0);
+    PGresult* answer = IsRepeated(sql) ? RunPrepared(sql, values) : RunOnce(sql, values);
     ExecStatusType status = PQresultStatus(answer);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
       std::string why = PQresultErrorMessage(answer);
@@ -58,7 +69,31 @@ class PostgresConnection : public SqlConnection {
   }
 
  private:
+  PGresult* RunOnce(std::string_view sql, const std::vector<const char*>& values) {
+    std::string statement(sql);
+    return PQexecParams(conn_, statement.c_str(), static_cast<int>(values.size()), nullptr,
+                        values.data(), nullptr, nullptr, 0);
+  }
+
+  // Parsed and planned once per connection: a ranking read is then one round trip of execution.
+  PGresult* RunPrepared(std::string_view sql, const std::vector<const char*>& values) {
+    std::string statement(sql);
+    auto found = prepared_.find(statement);
+    if (found == prepared_.end()) {
+      std::string name = "q" + std::to_string(prepared_.size());
+      PGresult* made = PQprepare(conn_, name.c_str(), statement.c_str(),
+                                 static_cast<int>(values.size()), nullptr);
+      bool ok = PQresultStatus(made) == PGRES_COMMAND_OK;
+      if (!ok) return made;  // the caller reports the error
+      PQclear(made);
+      found = prepared_.emplace(statement, name).first;
+    }
+    return PQexecPrepared(conn_, found->second.c_str(), static_cast<int>(values.size()),
+                          values.data(), nullptr, nullptr, 0);
+  }
+
   PGconn* conn_;
+  std::unordered_map<std::string, std::string> prepared_;  // statement text -> its name
 };
 }  // namespace
 
