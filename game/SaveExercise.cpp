@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "state/SavedKeys.h"
@@ -40,7 +41,10 @@ void SaveExercise::Install() {
 void SaveExercise::Update() {
   if (!TerrainController::Main()) return;
   ++step_;
-  if (Modules::statusGame == StatusGame::play && step_ % 2 == 0)
+  bool playing = Modules::statusGame == StatusGame::play;
+  if (playing && ++playSteps_ % kPlayStepsPerRun == 0)
+    EndRun();
+  else if (playing && step_ % 2 == 0)
     SaveTrackPosition();
   else
     SaveSettings();
@@ -59,6 +63,31 @@ void SaveExercise::SaveSettings() {
   Report("begin", step_, rows, true);
   M::SaveSettingValue();
   Report("done", step_, rows, false);
+}
+
+// The run ends as a real one does, with some coins taken and a new best score: the settlement
+// saves the coins, the best score and the track position.
+void SaveExercise::EndRun() {
+  HeroController* runner = HeroController::Main();
+  if (!runner) return;
+  static const std::vector<const SavedKey*> rows = [] {
+    std::vector<const SavedKey*> keys = Rows(false);
+    keys.push_back(FindSavedKey("SaveScore"));
+    return keys;
+  }();
+  Modules::coinPlayer = step_ % 97 + 1;
+  Modules::scorePlayer = Modules::totalScore + static_cast<float>(step_ % 50 + 1);
+  std::string line = "save exercise: begin " + std::to_string(step_) +
+                     " SaveCoin=" + std::to_string(Modules::totalCoin + Modules::coinPlayer);
+  for (const SavedKey* row : rows) line += " " + std::string(row->key) + "=?";
+  Log::Info(line);
+  runner->LeavePlayArea();
+  static const std::vector<const SavedKey*> confirmed = [] {
+    std::vector<const SavedKey*> keys = rows;
+    keys.push_back(FindSavedKey("SaveCoin"));
+    return keys;
+  }();
+  Report("done", step_, confirmed, false);
 }
 
 void SaveExercise::SaveTrackPosition() {

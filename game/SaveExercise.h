@@ -1,7 +1,8 @@
 #pragma once
 // The "saves" exercise (--exercise saves), for the kill test: every frame the game changes and
 // saves its settings or, while the track runs, saves the track position through the track's own
-// save, and logs each save around the call:
+// save; every few seconds of running it ends the run with some coins, which the settlement saves.
+// It logs each save around the call:
 //   save exercise: begin N KEY=VALUE ...   what the save is about to write ("?" where the save
 //                                          itself works the value out)
 //   save exercise: done N KEY=VALUE ...    the checked values the store holds once it returned
@@ -18,5 +19,8 @@ class SaveExercise : public Component {
  private:
   void SaveSettings();
   void SaveTrackPosition();
+  void EndRun();
+  static constexpr int kPlayStepsPerRun = 150;
   int step_ = 0;
+  int playSteps_ = 0;
 };
