@@ -19,6 +19,11 @@
 namespace {
 class PursuerRun : public RunningGame {
  protected:
+  // Runs go on as long as a test needs: no barrier stands in the way.
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(RunningGame::SetUp());
+    OpenRoad();
+  }
   AutoRunStart& page() { return *GameObject::Find("AutoRunStart")->GetComponent<AutoRunStart>(); }
   nlohmann::json Pursuer() {
     nlohmann::json s;
@@ -27,6 +32,62 @@ class PursuerRun : public RunningGame {
   }
   float PursuerX() { return Pursuer()["position"][0].get<float>(); }
 };
+
+// The runner's own stumbles, against the edge wall of the left lane on an open road.
+class PursuerStumbles : public PursuerRun {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(PursuerRun::SetUp());
+    Swipe("left");
+    Seconds(8);  // on the left lane, the pursuer dropped back out of sight
+    ASSERT_EQ(hero().numberLaneOld, -1);
+    ASSERT_EQ(Pursuer()["place"], "far");
+  }
+  // An outward swipe: a side hit on the wall, and the runner bounces back to its lane.
+  void StumbleOnTheWall() {
+    Swipe("left");
+    Seconds(1);
+  }
+};
+
+TEST_F(PursuerStumbles, OneStumbleBringsThePursuerIntoViewAndItFallsBackFiveSecondsLater) {
+  StumbleOnTheWall();
+  nlohmann::json p = Pursuer();
+  ASSERT_EQ(p["distanceEnemy"], 1);
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+  EXPECT_EQ(p["shown"], true);
+  Seconds(2);
+  p = Pursuer();
+  EXPECT_EQ(p["place"], "near");
+  EXPECT_NEAR(p["position"][0].get<float>(), -5, 0.05f) << "behind the runner, in its lane";
+  Seconds(1.5f);  // 4.5 s after the stumble
+  EXPECT_EQ(Pursuer()["place"], "near");
+  Seconds(1);
+  p = Pursuer();
+  EXPECT_EQ(p["distanceEnemy"], 2);
+  EXPECT_EQ(p["place"], "toFar");
+  Seconds(3);
+  p = Pursuer();
+  EXPECT_EQ(p["place"], "far");
+  EXPECT_EQ(p["shown"], false);
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+TEST_F(PursuerStumbles, TwoStumblesWithinFiveSecondsAreACatch) {
+  StumbleOnTheWall();
+  ASSERT_EQ(Modules::distanceEnemy, 1);
+  Seconds(2);
+  StumbleOnTheWall();
+  ASSERT_EQ(Modules::statusGame, StatusGame::over);
+  EXPECT_EQ(Modules::causeEndRun, "policeCatch");
+  nlohmann::json p = Pursuer();
+  EXPECT_EQ(p["distanceEnemy"], 0);
+  EXPECT_EQ(p["place"], "near") << "on the runner at once";
+  EXPECT_EQ(p["shown"], true);
+  EXPECT_EQ(p["clip"], "PoliceAttack");
+  EXPECT_EQ(p["overGame"], true);
+  EXPECT_NEAR(p["position"][0].get<float>(), -5, 0.05f);
+}
 }  // namespace
 
 TEST_F(PursuerRun, ARunStartsWithThePursuerCloseBehindAndItDropsBackOutOfSight) {
