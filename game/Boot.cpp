@@ -24,8 +24,20 @@
 #include "game/Snapshots.h"
 #include "game/TrackSeamWiring.h"
 #include "platform/ads/TestAdProvider.h"
+#include "runner/AutoplayBot.h"
 #include "runner/RunnerSnapshot.h"
 #include "state/ScoreServerAddress.h"
+
+namespace {
+// The bot outlives every scene change, as a player does.
+void InstallAutoplay(float skill, unsigned long long seed) {
+  GameObject* holder = GameObject::Create("Autoplay");
+  auto* bot = holder->AddComponent<AutoplayBot>();
+  bot->skill = skill;
+  bot->seed = seed;
+  DontDestroyOnLoad(holder);
+}
+}  // namespace
 
 bool BootGame(World& world, const CommandLine& options, std::string& error) {
   return BootGameWith(GameTrackContent(), world, options, error);
@@ -59,10 +71,12 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   WirePlatformHooks(world);
   Heroes::Register();
   Pursuer::Register();
-  RegisterGameScenes(std::move(content), options.headless);
+  // Headless with no player the next run starts by itself; the bot starts its own.
+  RegisterGameScenes(std::move(content), options.headless && !options.autoplay);
   AddStateSnapshotSections();
   AddRunnerSnapshotSection();
   RegisterPhysicsSnapshot();
+  if (options.autoplay) InstallAutoplay(*options.autoplay, options.seed.value_or(1));
   world.LoadScene("Loading");
   if (options.exercise == "saves") SaveExercise::Install();
   return true;

@@ -10,6 +10,7 @@
 #include "game/SavedSnapshot.h"
 #include "localisation/AllLanguages.h"
 #include "platform/ads/TestAdProvider.h"
+#include "runner/AutoplayBot.h"
 #include "state/Modules.h"
 #include "track/BarrierController.h"
 #include "track/EnemyController.h"
@@ -106,6 +107,17 @@ void WriteStatsSection(nlohmann::json& s) {
   WriteFrameStats(s);
   s["runsPlayed"] = Modules::runsPlayed;
   s["runEnds"] = Modules::listEndCauses;
+  const AutoplayBot* bot = AutoplayBot::Find();
+  if (!bot) return;
+  const AutoplayBot::Counts& c = bot->counts;
+  s["autoplay"] = {
+      {"skill", bot->skill},
+      {"reactionSeconds", bot->ReactionTime()},
+      {"swipes",
+       {{"left", c.swipes[0]}, {"right", c.swipes[1]}, {"up", c.swipes[2]}, {"down", c.swipes[3]}}},
+      {"doubleTaps", c.doubleTaps},
+      {"buttonTaps", c.buttonTaps},
+      {"overlooked", c.overlooked}};
 }
 
 void WriteResourcesSection(nlohmann::json& s) {
