@@ -81,15 +81,18 @@ float AutoplayBot::Random01() {
 void AutoplayBot::Update() {
   bool stepped = gesture_ > 0;
   AdvanceGesture();
+  HeroController* hero = HeroController::Main();
+  TerrainController* track = TerrainController::Main();
+  bool onTrack = hero && track && !track->listShowTerrain.empty();
+  // The track laid in front of the menu is seen too: the first barrier of a run is no surprise.
+  if (onTrack)
+    See(*track, hero->transform->position().z,
+        track->listShowTerrain.front()->transform->position().y);
   if (Modules::statusGame != StatusGame::play) {
     if (!stepped && gesture_ == 0) PressPageButton();
     return;
   }
-  HeroController* hero = HeroController::Main();
-  TerrainController* track = TerrainController::Main();
-  if (!hero || !track || track->listShowTerrain.empty() || Time::timeScale == 0) return;
-  See(*track, hero->transform->position().z,
-      track->listShowTerrain.front()->transform->position().y);
+  if (!onTrack || Time::timeScale == 0) return;
   if (stepped || gesture_ > 0 || Time::time < busyUntil_) return;
   AutoplaySight sight;
   sight.lane = std::clamp(hero->numberLaneNew, -1, 1);

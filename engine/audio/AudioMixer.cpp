@@ -79,6 +79,23 @@ void AudioMixer::Mix(float* out, int frames) {
   for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i] * masterVolume, -1.0f, 1.0f);
 }
 
+void AudioMixer::Advance(int frames) {
+  if (frames <= 0) return;
+  for (Voice& v : voices_) {
+    if (!v.active) continue;
+    const AudioClip& c = *v.clip;
+    const int count = c.frames();
+    double pos = v.position + static_cast<double>(v.pitch) * c.frequency / outputRate_ * frames;
+    if (pos >= count && !v.loop) {
+      v.active = false;
+      pos = count;
+    } else if (pos >= count) {
+      pos -= count * std::floor(pos / count);
+    }
+    v.position = pos;
+  }
+}
+
 void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
   const AudioClip& c = *v.clip;
   const float* s = c.samples.data();

@@ -37,6 +37,8 @@ class AudioMixer {
 
   // Writes frames stereo frames (left, right interleaved) and moves every voice on.
   void Mix(float* out, int frames);
+  // Moves every voice on as Mix would, writing nothing: time kept where nobody listens.
+  void Advance(int frames);
   // Drops the clips of voices that ended, so clip memory is never freed by the audio thread.
   void ReleaseFinished();
 

@@ -119,15 +119,12 @@ void AudioSystem::Animate(float, float unscaledDeltaTime) {
   for (AudioSource* s : sources_)
     mixer_.SetParameters(s->voice(), s->mute ? 0.0f : s->volume, s->pitch, s->loop);
   if (!device_) {
-    // Keep time: mix what a device would have played this frame, and drop it.
+    // Keep time: move the voices on by what a device would have played this frame; with no
+    // device nobody hears it, so nothing is mixed.
     pendingFrames_ += static_cast<double>(unscaledDeltaTime) * mixer_.outputRate();
-    constexpr int Chunk = 1024;
-    if (scratch_.size() < 2 * Chunk) scratch_.resize(2 * Chunk);
-    while (pendingFrames_ >= 1) {
-      int frames = static_cast<int>(std::min<double>(pendingFrames_, Chunk));
-      mixer_.Mix(scratch_.data(), frames);
-      pendingFrames_ -= frames;
-    }
+    int frames = static_cast<int>(pendingFrames_);
+    mixer_.Advance(frames);
+    pendingFrames_ -= frames;
   }
   mixer_.ReleaseFinished();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The world's sound output: one mixer, fed to the SDL audio device from its callback when a
-// device is open. Without a device (headless runs) the mixer is moved on by the frame's
-// unscaled time and its output dropped, so sources still end on time. Sound ignores the time
+// device is open. Without a device (headless runs) the voices are moved on by the frame's
+// unscaled time without being mixed, so sources still end on time. Sound ignores the time
 // scale: a paused game still plays its button sounds.
 
 #include <cstdint>
@@ -56,6 +56,5 @@ class AudioSystem : public WorldSystem {
   uint32_t device_ = 0;
   bool silenced_ = false;
   double pendingFrames_ = 0;
-  std::vector<float> scratch_;
   std::vector<AudioSource*> sources_;
 };

@@ -54,6 +54,26 @@ TEST(AudioMixerTest, OneShotEndsAfterItsLengthOverPitchAndALoopCarriesOn) {
   EXPECT_EQ(mixer.activeVoices(), 0);
 }
 
+// Headless runs move the voices on without mixing; what is heard afterwards must be the same.
+TEST(AudioMixerTest, AdvancingMovesVoicesOnAsMixingDoes) {
+  AudioMixer mixed(Rate), advanced(Rate);
+  for (AudioMixer* m : {&mixed, &advanced}) {
+    m->Play(SineClip(440, 0.5f), 1, 2.0f, false);  // ends 0.25 s in
+    m->Play(SineClip(330, 0.5f), 0.5f, 1.0f, false);
+    m->Play(SineClip(220, 0.1f), 0.5f, 1.3f, true);  // wraps many times
+  }
+  for (int i = 0; i < 20; ++i) {  // 0.3 s in frames of 1/60 s
+    std::vector<float> dropped(2 * 735);
+    mixed.Mix(dropped.data(), 735);
+    advanced.Advance(735);
+  }
+  EXPECT_EQ(advanced.activeVoices(), 2) << "the short one-shot has ended";
+  EXPECT_EQ(advanced.activeVoices(), mixed.activeVoices());
+  std::vector<float> a = MixFor(mixed, 0.1f), b = MixFor(advanced, 0.1f);
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) ASSERT_NEAR(a[i], b[i], 1e-3f) << "sample " << i;
+}
+
 TEST(AudioMixerTest, SeventeenthSoundCutsTheOldestOneShotAndSparesLoopedMusic) {
   AudioMixer mixer(Rate);
   VoiceId music = mixer.Play(SineClip(110, 1.0f), 1, 1, true);
