@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "runner/ClearWay.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "state/SaveLoadData.h"
@@ -42,6 +43,10 @@ void SaveExercise::Update() {
   if (!TerrainController::Main()) return;
   ++step_;
   bool playing = Modules::statusGame == StatusGame::play;
+  // A crash would settle the run with saves the log does not show: the way ahead is kept clear
+  // and the exercise ends each run itself.
+  if (HeroController* runner = HeroController::Main(); runner && playing)
+    ClearWayAround(runner->transform->position(), kClearedReach, true);
   if (playing && ++playSteps_ % kPlayStepsPerRun == 0)
     EndRun();
   else if (playing && step_ % 2 == 0)

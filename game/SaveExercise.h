@@ -21,6 +21,7 @@ class SaveExercise : public Component {
   void SaveTrackPosition();
   void EndRun();
   static constexpr int kPlayStepsPerRun = 150;
+  static constexpr float kClearedReach = 60;  // metres around the runner kept free of barriers
   int step_ = 0;
   int playSteps_ = 0;
 };
