@@ -91,3 +91,30 @@ TEST(HeadlessRun, BrokenTrackContentStopsStartUpNamingTheCode) {
   EXPECT_NE(printed.find("the code \"D77\" names no segment template"), std::string::npos)
       << printed;
 }
+
+// Runs end on the barriers by themselves: each end is settled once, the first with the first
+// bonus, and the saved keys hold what the registry settled.
+TEST(HeadlessRun, CrashesEndRunsThatAreSettledOnceAndSaved) {
+  nlohmann::json s = RunHeadless(14);
+  ASSERT_FALSE(s.is_discarded());
+  const nlohmann::json& run = s["run"];
+  const nlohmann::json& keys = s["saved"]["keys"];
+  int runs = run["runsPlayed"].get<int>();
+  ASSERT_GE(runs, 1) << "the track lays barriers the runner does not avoid";
+  ASSERT_EQ(run["listEndCauses"].size(), static_cast<size_t>(runs));
+  for (const nlohmann::json& cause : run["listEndCauses"]) {
+    EXPECT_NE(cause, "leftPlayArea");
+    EXPECT_NE(cause, "unknown");
+  }
+  int coins = run["totalCoin"].get<int>();
+  EXPECT_GE(coins, 5000) << "the first run's end pays the first bonus";
+  EXPECT_EQ(keys["SaveCoin"]["value"], std::to_string(coins));
+  EXPECT_TRUE(keys["SaveCoin"]["checks"].get<bool>());
+  EXPECT_EQ(keys["SaveBonusWinFirst"]["value"], "1;0;0") << "paid once";
+  std::string best = keys["SaveScore"]["value"].get<std::string>();
+  if (!best.empty()) EXPECT_EQ(best, std::to_string(std::lrint(run["totalScore"].get<double>())));
+  // Adverts asked: the start's return to the menu, then for every run its settlement and the
+  // return that starts the next one (not yet made while the last run is settled and waiting).
+  int asked = 1 + 2 * runs - (run["settled"].get<bool>() ? 1 : 0);
+  EXPECT_EQ(run["ads"]["interstitials"].get<int>(), asked);
+}
