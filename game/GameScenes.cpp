@@ -6,6 +6,8 @@
 #include "content/heroes/Heroes.h"
 #include "content/pages/HudPlay.h"
 #include "content/pages/PageLoading.h"
+#include "content/pages/PanelCrackGlass.h"
+#include "content/pages/dialogs/MesSaveMe.h"
 #include "content/pursuer/Pursuer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -79,6 +81,10 @@ void BuildMain() {
   // The run start puts the runner on its spot.
   Modules::mainCharacter = Instantiate(*Templates::Find(Heroes::firstHero), container->transform);
   container->AddComponent<SwipeInput>();
+
+  // After a crash: the cracked screen under the save-me dialog.
+  Modules::panelCrackGlass = PanelCrackGlass::Build(container->transform).panelCrackGlass;
+  Modules::mesSaveMeBox = MesSaveMe::Build(container->transform).mesSaveMeBox;
 
   auto* page = GameObject::Create("AutoRunStart")->AddComponent<AutoRunStart>();
   page->restartByItself = restartByItself;

@@ -14,6 +14,11 @@
 #include "state/Modules.h"
 #include "track/BarrierInformation.h"
 
+namespace {
+// How long a slowing heap holds the runner up.
+constexpr float kSlowStumble = 0.5f;
+}  // namespace
+
 // ---- classification ----
 
 TypeCollider HeroController::Classify(const Collision& collision) const {
@@ -82,6 +87,10 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
       break;
     case TypeCollider::slower:
       ColliderObjectSlowSpeed();
+      // No bounce-back or lane change follows to end the slow-down, and a runner still running
+      // never returns to running: without an end of its own the track would stand for good.
+      if (Modules::statusGame == StatusGame::play && Modules::speedAddMoreUse < 1)
+        Invoke("RemoveSpeedSlow", kSlowStumble);
       break;
     case TypeCollider::top:
       break;

@@ -33,6 +33,7 @@ const MethodTable& HeroController::Methods() const {
           .Add<&HeroController::SetBackObjectFollow>("SetBackObjectFollow")
           .Add<&HeroController::CheckCeintBlock>("CheckCeintBlock")
           .Add<&HeroController::DestroyBalloon>("DestroyBalloon")
+          .Add<&HeroController::RemoveSpeedSlow>("RemoveSpeedSlow")
           .Add<&HeroController::ReStart>("ReStart");
   return table;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
+#include "engine/core/RenderPoses.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -79,6 +80,8 @@ void World::Frame(float frameSeconds) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(static_cast<float>(step));
   }
   Time::inFixedTimeStep = false;
+  RenderPoses::stepFraction =
+      step > 0 ? static_cast<float>(std::clamp(accumulator_ / step, 0.0, 1.0)) : 1.0f;
   Time::deltaTime = scaled;
   Time::time = static_cast<float>(time_);
 

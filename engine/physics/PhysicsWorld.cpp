@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RenderPoses.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -247,6 +248,7 @@ void PhysicsWorld::ReattachUnder(Rigidbody& body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
   if (!body.state_) return;
+  RenderPoses::Forget(*body.transform);
   queryBoxesValid_ = false;
   BodyState& bs = *body.state_;
   if (bs.inWorld) {
@@ -588,10 +590,19 @@ void PhysicsWorld::PhysicsStep(float step) {
 void PhysicsWorld::WriteBackBodies() {
   for (Rigidbody* body : bodies_) {
     BodyState& bs = *body->state_;
-    if (!bs.inWorld || bs.kinematic) continue;
+    bool interpolate = body->interpolation == RigidbodyInterpolation::Interpolate;
+    if (!bs.inWorld || bs.kinematic) {
+      if (interpolate) RenderPoses::Forget(*body->transform);
+      continue;
+    }
     btTransform t = bs.body->getWorldTransform() * bs.offset.inverse();
     Vector3 position = FromBt(t.getOrigin());
     Quaternion rotation = FromBt(t.getRotation());
+    // Drawn between where this step found the body and where it leaves it.
+    if (interpolate)
+      RenderPoses::Stepped(*body->transform, body->transform->position(), position);
+    else
+      RenderPoses::Forget(*body->transform);
     if (position == bs.lastPose.position && rotation == bs.lastPose.rotation) continue;
     body->transform->SetPosition(position);
     if (!bs.frozen) body->transform->SetRotation(rotation);

@@ -22,7 +22,7 @@ class Rigidbody : public Component {
   bool isKinematic = false;  // moved only by script; pushes others, is not pushed
   bool useGravity = true;
   bool freezeRotation = false;
-  // Accepted and kept; frames are drawn at the transform's stepped placement.
+  // Interpolate: drawn between its last two step placements (see RenderPoses.h).
   RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
 
   Vector3 velocity() const;

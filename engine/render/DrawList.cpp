@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RenderPoses.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorld.h"
@@ -155,6 +156,8 @@ void DrawList::Build(const RenderView& view, const std::vector<MeshRenderer*>& r
     const Material& mat = *r->material;
     if (mesh.indices.empty()) continue;
     Matrix4x4 model = r->transform->localToWorldMatrix();
+    if (Vector3 shift = RenderPoses::DrawOffset(*r->transform); shift != Vector3{})
+      model = Matrix4x4::TRS(shift, Quaternion::identity(), {1, 1, 1}) * model;
     Vector3 lo, hi;
     mesh.CachedBounds(lo, hi);
     Vector3 center = model.MultiplyPoint((lo + hi) * 0.5f);

@@ -8,6 +8,7 @@
 #include "engine/app/Snapshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "pages/dialogs/MessageSaveMe.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "tests/support/GameFixture.h"
@@ -95,6 +96,17 @@ class Collisions : public RunningGame {
     return condition();
   }
 
+  // Runs into the next hurdle and waits for the save-me offer.
+  void CrashAndWaitForTheOffer() {
+    GameObject* hurdle = Encounter("Hurdle", 40);
+    ASSERT_TRUE(hurdle);
+    GoToLane(LaneOf(hurdle));
+    ASSERT_TRUE(Until(10, [] { return Modules::statusGame == StatusGame::over; }));
+    ASSERT_FALSE(Modules::mesSaveMeBox->activeSelf()) << "the offer comes a second later";
+    ASSERT_TRUE(Until(1.2f, [] { return Modules::mesSaveMeBox->activeSelf(); }));
+  }
+  static MessageSaveMe& Offer() { return *Modules::mesSaveMeBox->GetComponent<MessageSaveMe>(); }
+
   // The pursuer at its far place, as five seconds into a run; the way stays clear meanwhile.
   void PursuerFar() {
     ASSERT_TRUE(Until(6, [&] {
@@ -152,6 +164,20 @@ TEST_F(Collisions, SwipeIntoATrainsSideStumblesAndASecondStumbleIsACatch) {
   EXPECT_EQ(registry["causeEndRun"], "policeCatch");
   EXPECT_EQ(registry["distanceEnemy"], 0);
   EXPECT_EQ(Runner()["statusHero"], static_cast<int>(StatusHero::fallC));
+}
+
+TEST_F(Collisions, ASlowingHeapHoldsTheRunnerUpBrieflyWithoutABounce) {
+  ASSERT_NO_FATAL_FAILURE(PursuerFar());
+  GameObject* heap = Encounter("Slow", 40);
+  ASSERT_TRUE(heap);
+  GoToLane(LaneOf(heap));
+  ASSERT_TRUE(Until(10, [] { return Modules::speedAddMoreUse < 1; }));
+  nlohmann::json runner = Runner();
+  EXPECT_EQ(runner["typeCollider"], static_cast<int>(TypeCollider::slower));
+  EXPECT_TRUE(runner["doneBackHero"]) << "no bounce-back";
+  EXPECT_EQ(Registry()["distanceEnemy"], 1);
+  ASSERT_TRUE(Until(1, [] { return Modules::speedAddMoreUse == 1; })) << "the track moves on";
+  EXPECT_EQ(Registry()["statusGame"], static_cast<int>(StatusGame::play));
 }
 
 TEST_F(Collisions, RollUnderAnOverheadBarPasses) {
@@ -219,5 +245,106 @@ TEST_F(Collisions, AnOutwardSwipeOnAnEdgeLaneBouncesBackFromTheWall) {
   EXPECT_NEAR(runner["position"][0].get<float>(), -5, 1e-3);
   EXPECT_EQ(runner["numberLaneOld"], -1);
   EXPECT_EQ(Registry()["distanceEnemy"], 1);
+}
+
+TEST_F(Collisions, ACrashOffersSaveMeAndARevivalCostsTheSavedKeys) {
+  Modules::totalKey = 3;
+  ASSERT_NO_FATAL_FAILURE(CrashAndWaitForTheOffer());
+  EXPECT_TRUE(Offer().mesShow);
+  EXPECT_EQ(Offer().textKey->text, "1");
+  EXPECT_EQ(Offer().totalTextKey->text, "3");
+  Offer().ButtonSaveMeClick();
+  nlohmann::json registry = Registry();
+  EXPECT_EQ(registry["statusGame"], static_cast<int>(StatusGame::play));
+  EXPECT_EQ(registry["totalKey"], 2);
+  EXPECT_EQ(Snap("saved")["keys"]["SaveKey"]["stored"], "2") << "the price is saved at once";
+  EXPECT_EQ(registry["distanceEnemy"], 2);
+  EXPECT_EQ(registry["timeSaveMe"], 1);
+  EXPECT_FALSE(Modules::runSettled);
+  // Back on the middle lane with the way ahead cleared for rangeReborn x speedGame.
+  nlohmann::json runner = Runner();
+  EXPECT_EQ(runner["numberLaneOld"], 0);
+  EXPECT_EQ(runner["statusHero"], static_cast<int>(StatusHero::run));
+  float cleared = Modules::rangeReborn * Modules::speedGame;
+  for (GameObject* b : Barriers())
+    if (NearEnd(b) < cleared - 5 && FarEnd(b) > -5)
+      ADD_FAILURE() << b->name << " left at z " << NearEnd(b) << " within " << cleared;
+  Seconds(0.5f);
+  EXPECT_FALSE(Modules::mesSaveMeBox->activeSelf());
+  // The next revival of the run costs 2.
+  EXPECT_EQ(Modules::SaveMePrice(), 2);
+}
+
+TEST_F(Collisions, ADeclinedOrUnaffordableOfferEndsTheRun) {
+  struct Case {
+    const char* name;
+    int keys;
+    std::function<void(MessageSaveMe&)> answer;
+  };
+  const Case cases[] = {
+      {"runs out", 5, [this](MessageSaveMe& m) { Seconds(static_cast<float>(m.timeCooldown)); }},
+      {"tap outside", 5, [](MessageSaveMe& m) { m.PanelOutsideClick(); }},
+      {"too few keys", 0, [](MessageSaveMe& m) { m.ButtonSaveMeClick(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Modules::bonusFirst = 1;  // straight to the settlement
+    Modules::totalKey = c.keys;
+    ASSERT_NO_FATAL_FAILURE(CrashAndWaitForTheOffer());
+    c.answer(Offer());
+    Frame();
+    EXPECT_TRUE(Modules::runSettled);
+    EXPECT_EQ(Modules::totalKey, c.keys) << "nothing paid";
+    EXPECT_FALSE(Modules::mesSaveMeBox->activeSelf());
+    // The next run starts by itself from the end-of-run panel.
+    GameObject::Find("AutoRunStart")->SendMessage("ButtonPlayClick");
+    ASSERT_NO_FATAL_FAILURE(WaitForTheRun());
+    Frames(30);
+  }
+}
+
+TEST_F(Collisions, AStumbleRestartsTheWaitForThePursuerToDropBack) {
+  OpenRoad();
+  ASSERT_NO_FATAL_FAILURE(PursuerFar());
+  Modules::distanceEnemy = 2;
+  hero().ReStart();  // as after a revival: its own step back is due in timeFarEnemy seconds
+  Seconds(1);
+  hero().ColliderObjectSlowSpeed();
+  ASSERT_EQ(Modules::distanceEnemy, 1);
+  Seconds(4.5f);  // the restart's step would have come by now
+  EXPECT_EQ(Modules::distanceEnemy, 1);
+  Seconds(1);
+  EXPECT_EQ(Modules::distanceEnemy, 2) << "timeFarEnemy after the stumble";
+}
+
+TEST_F(Collisions, StumbleRulesByState) {
+  OpenRoad();
+  struct Case {
+    const char* name;
+    int distance;
+    const char* guide;
+    bool board;
+    int distanceAfter;
+    StatusGame statusAfter;
+  };
+  const Case cases[] = {
+      {"far", 2, "NO", false, 1, StatusGame::play},
+      {"near: caught", 1, "NO", false, 0, StatusGame::over},
+      {"near on a board: the board goes", 1, "NO", true, 2, StatusGame::play},
+      {"tutorial: nothing", 1, "YES", false, 1, StatusGame::play},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Modules::statusGame = StatusGame::play;
+    Modules::distanceEnemy = c.distance;
+    Modules::gameGuide = c.guide;
+    Modules::useSkis = c.board;
+    Modules::speedAddMoreUse = 1;
+    hero().ColliderObjectSlowSpeed();
+    EXPECT_EQ(Modules::distanceEnemy, c.distanceAfter);
+    EXPECT_EQ(Modules::statusGame, c.statusAfter);
+    EXPECT_FALSE(Modules::useSkis);
+    EXPECT_EQ(Modules::speedAddMoreUse, c.distanceAfter == 1 && c.guide[0] == 'N' ? 0 : 1);
+  }
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/app/Input.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/RenderPoses.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/io/PreferenceStore.h"
@@ -38,6 +39,7 @@ void ResetSharedState() {
 
   // The engine's process-wide state.
   Time::Reset();
+  RenderPoses::Clear();
   Input::Reset();
   Screen::width = 480;
   Screen::height = 800;

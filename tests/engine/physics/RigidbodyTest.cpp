@@ -1,4 +1,5 @@
 #include "PhysicsScene.h"
+#include "engine/core/RenderPoses.h"
 #include "engine/physics/Physics.h"
 
 namespace {
@@ -126,5 +127,38 @@ TEST_F(PhysicsScene, BodyOfTwoCollidersReportsEachOfThem) {
   ASSERT_TRUE(Physics::Raycast({1, 5, 0}, Vector3::down(), hit));
   EXPECT_EQ(hit.gameObject(), right);
   EXPECT_EQ(hit.rigidbody, cart->GetComponent<Rigidbody>());
+}
+}  // namespace
+
+namespace {
+// Where a frame draws the runner's body: its transform plus the interpolation shift.
+float DrawnY(GameObject* object) {
+  return object->transform->position().y + RenderPoses::DrawOffset(*object->transform).y;
+}
+
+TEST_F(PhysicsScene, AnInterpolatedFallMovesInEveryFrameAtSixtyFramesAndFiftySteps) {
+  MakeRunner({0, 50, 0});
+  world.Frame(1.0f / 60);
+  struct Case {
+    RigidbodyInterpolation mode;
+    int stillFrames;  // of 60: frames drawn where the frame before was
+  };
+  for (Case c :
+       {Case{RigidbodyInterpolation::None, 10}, Case{RigidbodyInterpolation::Interpolate, 0}}) {
+    body().interpolation = c.mode;
+    world.Frame(1.0f / 60);
+    int still = 0;
+    float last = DrawnY(runner);
+    for (int i = 0; i < 60; ++i) {
+      world.Frame(1.0f / 60);
+      float y = DrawnY(runner);
+      if (y >= last) ++still;
+      last = y;
+    }
+    EXPECT_EQ(still, c.stillFrames) << static_cast<int>(c.mode);
+  }
+  // A script move since the last step is drawn where the script put the body.
+  runner->transform->SetPosition({0, 40, 0});
+  EXPECT_EQ(DrawnY(runner), 40);
 }
 }  // namespace

@@ -1,0 +1,97 @@
+#include "content/pages/dialogs/MesSaveMe.h"
+
+#include "content/icons/GameIcons.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorBlocks.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
+#include "pages/dialogs/MessageSaveMe.h"
+
+namespace {
+constexpr Vector2 kBoxSize{380, 420};
+constexpr float kRing = 170;
+constexpr float kKeyIcon = 44;
+const Color kShade = Color::FromBytes(0, 0, 0, 140);
+const Color kBox = Color::FromBytes(40, 70, 120);
+const Color kRingBack = Color::FromBytes(20, 34, 64);
+const Color kRingFill = Color::FromBytes(255, 200, 60);
+const Color kTitle = Color::FromBytes(255, 230, 120);
+const Color kSave = Color::FromBytes(60, 170, 80);
+
+Label* Caption(const char* name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
+               float fontSize, TextAnchor align, Color colour = Color::white()) {
+  Label* label = UiBuild::Text(UiBuild::Element(name, parent, anchor, at, size), "",
+                               Fonts::Default(), fontSize, align, colour);
+  label->wrap = false;
+  label->raycastTarget = false;
+  return label;
+}
+
+// The ring: a dark disc under a bright one whose radial fill is the time left.
+Picture* Ring(Transform* parent) {
+  static const TexturePtr disc = UiBuild::Disc(128);
+  RectTransform* back = UiBuild::Element("RingBack", parent, {0.5f, 0.5f}, {0, 40}, {kRing, kRing});
+  Picture* under = UiBuild::Panel(back, kRingBack);
+  under->sprite = Sprite::Whole(disc, "disc");
+  under->raycastTarget = false;
+  Picture* ring = UiBuild::Panel(UiBuild::Filling("IconCooldown", back->transform), kRingFill);
+  ring->sprite = under->sprite;
+  ring->fillMethod = FillMethod::Radial360;
+  ring->raycastTarget = false;
+  RectTransform* hole =
+      UiBuild::Element("RingHole", back->transform, {0.5f, 0.5f}, {}, {kRing - 36, kRing - 36});
+  Picture* inner = UiBuild::Panel(hole, kBox);
+  inner->sprite = under->sprite;
+  inner->raycastTarget = false;
+  return ring;
+}
+}  // namespace
+
+MesSaveMe MesSaveMe::Build(Transform* parent) {
+  RectTransform* root = UiBuild::Filling("MesSaveMeBox", parent);
+  root->gameObject->AddComponent<Canvas>();
+  auto* message = root->gameObject->AddComponent<MessageSaveMe>();
+  root->gameObject->AddComponent<Animator>()->controller = AnimatorBlocks::OpenClose(
+      AnimatorBlocks::PopIn(0.25f, "Box"), AnimatorBlocks::PopOut(0.2f, "Box"));
+  // A tap outside the box declines the offer. (A canvas draws its children, not itself.)
+  RectTransform* shade = UiBuild::Filling("PanelOutside", root->transform);
+  UiBuild::Panel(shade, kShade);
+  shade->gameObject->AddComponent<Button>()->AddListener(message, "PanelOutsideClick");
+
+  RectTransform* box = UiBuild::Element("Box", root->transform, {0.5f, 0.5f}, {}, kBoxSize);
+  UiBuild::Panel(box, kBox);
+  message->iconCooldown = Ring(box->transform);
+  Transform* ring = box->transform->Find("RingBack");
+  // The price in the ring's middle, a key beside it.
+  message->textKey =
+      Caption("TextKey", ring, {0.5f, 0.5f}, {-34, 0}, {80, 60}, 48, TextAnchor::MiddleRight);
+  Picture* key =
+      UiBuild::Panel(UiBuild::Element("IconKey", ring, {0.5f, 0.5f}, {30, 0}, {kKeyIcon, kKeyIcon}),
+                     Color::white());
+  key->sprite = GameIcons::Get("bonus-keys");
+  key->raycastTarget = false;
+  // The keys owned, under the ring.
+  Picture* owned = UiBuild::Panel(
+      UiBuild::Element("IconTotalKey", box->transform, {0.5f, 0}, {-40, 130}, {32, 32}),
+      Color::white());
+  owned->sprite = key->sprite;
+  owned->raycastTarget = false;
+  message->totalTextKey = Caption("TotalTextKey", box->transform, {0.5f, 0}, {30, 130}, {100, 40},
+                                  28, TextAnchor::MiddleLeft);
+  Button* save = UiBuild::MakeButton(
+      UiBuild::Element("ButtonSaveMe", box->transform, {0.5f, 0}, {0, 60}, {260, 72}), "", message,
+      "ButtonSaveMeClick", kSave);
+  // The button's own caption reads the offer ("Save me!"), in the current language.
+  if (Transform* caption = save->transform->Find("Text")) {
+    message->textSaveMe = caption->gameObject->GetComponent<Label>();
+    message->textSaveMe->color = kTitle;
+  }
+  message->textButUpVideo = nullptr;  // no video to share from a desktop run
+
+  root->gameObject->SetActive(false);
+  return {root->gameObject, message};
+}
