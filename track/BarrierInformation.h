@@ -52,4 +52,8 @@ class BonusRoadDown : public Component {
 
  private:
   void MoveDown(float distance);
+  // Where the moved object stood before its first dip, so that laying the segment again puts
+  // the piece back instead of leaving a hole.
+  Vector3 placeBefore_{};
+  bool moved_ = false;
 };

@@ -14,6 +14,9 @@ void BonusRoadDown::OnEnable() {
   CancelInvoke("StartTrap");
   runStart = runEnd = runTrap = 0;
   startRunStart = startRunEnd = startRunTrap = false;
+  if (GameObject* moved = parentTran.Get(); moved && moved_)
+    moved->transform->localPosition = placeBefore_;
+  moved_ = false;
 }
 
 void BonusRoadDown::OnCollisionEnter(const Collision& collision) {
@@ -23,6 +26,10 @@ void BonusRoadDown::OnCollisionEnter(const Collision& collision) {
   runStart = 0;
   statusRun = true;
   startRunStart = true;
+  if (GameObject* moved = parentTran.Get()) {
+    placeBefore_ = moved->transform->localPosition;
+    moved_ = true;
+  }
 }
 
 void BonusRoadDown::MoveDown(float distance) {

@@ -154,8 +154,8 @@ std::vector<RunnerReach> TrackRunnerReach() {
   constexpr float kStartSpeed = 0.78f;
   const float top = Modules::maxSpeedGame;
   RunnerReach slow{
-      kTrackNumEditSpeed * kStartSpeed, kStartSpeed, 0.21f, 0.94f, 5, 0.8f, 1, 2, 0.3f};
-  RunnerReach fast{kTrackNumEditSpeed * top, top, 0.21f, 0.79f, 5, 0.8f, 1, 2, 0.3f};
+      kTrackNumEditSpeed * kStartSpeed, kStartSpeed, 0.22f, 0.98f, 5, 0.8f, 1, 2, 0.3f};
+  RunnerReach fast{kTrackNumEditSpeed * top, top, 0.22f, 0.82f, 5, 0.8f, 1, 2, 0.3f};
   return {slow, fast};
 }
 

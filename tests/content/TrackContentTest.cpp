@@ -203,6 +203,37 @@ TEST(TrackContent, BrokenThemesAreRefusedNamingTheOffendingCode) {
        "a bonus scene needs at least 5"},
       {"empty normal scene", [](TrackContent& c) { c.themes[2].codes.clear(); },
        "a normal scene needs at least 4"},
+      {"barrier beside the lanes",
+       [](TrackContent& c) {
+         c.designs[1].barriers.push_back({BarrierDesign::Kind::Hurdle, 2});
+       },
+       "track segment \"C01\": barrier at z 0 is outside the lanes"},
+      {"barrier past the segment's end", [](TrackContent& c) { c.designs[4].barriers[0].z = 45; },
+       "track segment \"C04\": barrier at z 45 does not fit on the segment"},
+      {"stand-in that is not there", [](TrackContent& c) { c.designs[1].barriers[0].other = 3; },
+       "track segment \"C01\": barrier at z 20 names a stand-in that is not there"},
+      {"horn that is no sound",
+       [](TrackContent& c) { c.designs[9].barriers[0].horn = "audioHonk"; },
+       "track segment \"C09\": barrier at z 45: the horn \"audioHonk\" is no game sound"},
+      {"hurdle with a horn", [](TrackContent& c) { c.designs[1].barriers[0].horn = "audioHorn"; },
+       "only trains have ramps, motion and horns"},
+      {"every lane blocked by live boxes",
+       [](TrackContent& c) {
+         for (int lane : {-1, 0, 1})
+           c.designs[3].barriers.push_back({BarrierDesign::Kind::Block, lane, 30});
+       },
+       "track scene 0: no passable lane at z 230 (segment \"C03\", 30 into it)"},
+      {"an alternative that cannot be passed",
+       [](TrackContent& c) {
+         SegmentDesign walled = c.designs[0];
+         walled.code = "C99";
+         for (int lane : {-1, 0, 1})
+           walled.barriers.push_back({BarrierDesign::Kind::Train, lane, 5, 20});
+         c.designs.push_back(walled);
+         c.designs[1].alternatives.push_back("C99");
+       },
+       "(segment \"C99\", 5 into it) at track speed 31, starting in lane -1 with \"C99\" in "
+       "place of \"C01\""},
   };
   for (const Case& c : cases) {
     TrackContent content = GameTrackContent();

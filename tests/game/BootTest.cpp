@@ -15,13 +15,16 @@
 #include "tests/support/TempDir.h"
 
 namespace {
-// The whole executable for a while; with openRoad no barrier ends the run meanwhile.
-nlohmann::json RunHeadless(double seconds, bool openRoad = false) {
+// The whole executable for a while, with more options; with openRoad no barrier ends the run
+// meanwhile.
+nlohmann::json RunHeadless(double seconds, bool openRoad = false,
+                           std::vector<std::string> more = {}) {
   TempDir dir;
   std::string out = dir.File("state.json"), data = dir.File("data");
   std::string secondsText = std::to_string(seconds);
   std::vector<std::string> args = {"zorvane",     "--headless", "--seconds",  secondsText,
                                    "--state-out", out,          "--data-dir", data};
+  args.insert(args.end(), more.begin(), more.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   AppHooks hooks;
@@ -72,6 +75,30 @@ TEST(HeadlessRun, ScoreAndSpeedFollowTheRampAndTheDistanceFormula) {
   EXPECT_EQ(modules["totalHeadStart"].get<int>(), 3);
   EXPECT_EQ(s["saved"]["integers"]["SaveTotalUseGame"].get<int>(), 1);
   EXPECT_EQ(s["saved"]["store"]["access"].get<std::string>(), "writable");
+}
+
+TEST(HeadlessRun, SnapshotListsTheBarriersOfTheLaidSegments) {
+  nlohmann::json s = RunHeadless(120, false, {"--seed", "17"});
+  ASSERT_FALSE(s.is_discarded());
+  const nlohmann::json& shown = s["track"]["listShowTerrain"];
+  ASSERT_EQ(shown.size(), 4u);
+  int barriers = 0;
+  for (const nlohmann::json& segment : shown) {
+    SCOPED_TRACE(segment["code"].get<std::string>());
+    float z = segment["z"].get<float>();
+    for (const nlohmann::json& b : segment["barriers"]) {
+      ++barriers;
+      EXPECT_FALSE(b["kind"].get<std::string>().empty());
+      int lane = b["lane"].get<int>();
+      EXPECT_GE(lane, -1);
+      EXPECT_LE(lane, 1);
+      EXPECT_GT(b["length"].get<float>(), 0);
+      // A standing barrier stays on its segment; a moving one may have driven ahead of it.
+      if (!b["moving"].get<bool>()) EXPECT_LT(std::abs(b["z"].get<float>() - z), 40);
+    }
+  }
+  // Two minutes in, the run is past the plain start: the segments ahead carry barriers.
+  EXPECT_GT(barriers, 0);
 }
 
 TEST(HeadlessRun, BrokenTrackContentStopsStartUpNamingTheCode) {
