@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -107,6 +108,7 @@ void AutoRunStart::BeginRun() {
   if (EnemyController* enemy = Pursuer()) enemy->ReStart(false);
   Invoke("HideCarPolice", 5);
   startedAt = Time::time;
+  FrameStats::MarkLaunch(LaunchMark::Playable);
 }
 
 void AutoRunStart::CreatePursuerAndCar() {
@@ -150,6 +152,7 @@ void AutoRunStart::ShowMenu() {
   ShowObject(panel.buttonGoHome, false);
   ShowObject(panel.buttonPlay, true);
   root->SetActive(true);
+  FrameStats::MarkLaunch(LaunchMark::Playable);
 }
 
 void AutoRunStart::ShowRunEnd() {

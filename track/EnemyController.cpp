@@ -45,7 +45,8 @@ void EnemyController::FixedUpdate() {
   TrackSeams::RunnerPose pose = TrackSeams::PoseOfRunner();
   stepHero.push_back(hero->transform->position());
   aniHero.push_back(pose.statusHero);
-  if (stepHero.size() < static_cast<size_t>(std::max(1, timeDelayFollow))) return;
+  const int delay = std::clamp(timeDelayFollow, 1, static_cast<int>(stepHero.capacity()));
+  if (stepHero.size() < static_cast<size_t>(delay)) return;
   Vector3 p = stepHero.front() - detalPoint;
   // Once the run is over the pursuer heads for the lane the runner last settled on.
   float x = Modules::statusGame == StatusGame::over ? pose.oldPointBefore.x : p.x;

@@ -6,10 +6,9 @@
 // the delayed drop-back, power-ups, the run flow) is none of its business: it reacts to the value.
 // The runner is read through TrackSeams::runnerPose, so the track needs no link to the runner.
 
-#include <deque>
-
 #include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
+#include "engine/core/FixedQueue.h"
 #include "engine/core/Math.h"
 #include "runner/HeroTypes.h"
 
@@ -29,8 +28,10 @@ class EnemyController : public Component {
   Vector3 detalPoint{};      // runner position minus own position, taken at each restart
   int timeDelayFollow = 10;  // physics steps
   bool playAudio = true;
-  std::deque<Vector3> stepHero;    // the runner's recent positions, oldest first
-  std::deque<StatusHero> aniHero;  // its postures, in the same order
+  // The runner's recent positions, oldest first, and its postures in the same order; a delay
+  // longer than they hold follows the oldest step kept.
+  FixedQueue<Vector3, 64> stepHero;
+  FixedQueue<StatusHero, 64> aniHero;
 
   // ---- near and far ----
   int speedMoveNearFar = 15;  // units per second at game speed 1

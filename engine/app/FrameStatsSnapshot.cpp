@@ -21,4 +21,6 @@ void WriteFrameStats(nlohmann::json& s) {
   s["allocationsLastFrame"] = FrameStats::allocationsLastFrame();
   s["allocationsMostInAFrame"] = FrameStats::allocationsMost();
   s["allocationsTotal"] = FrameStats::allocationsTotal();
+  s["launchMilliseconds"] = {{"firstFrame", FrameStats::LaunchMilliseconds(LaunchMark::FirstFrame)},
+                             {"playable", FrameStats::LaunchMilliseconds(LaunchMark::Playable)}};
 }

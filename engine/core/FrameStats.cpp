@@ -9,6 +9,9 @@ constexpr const char* kPhaseNames[] = {"physics", "updates",      "animation",
                                        "ui",      "renderSubmit", "gpuWait"};
 static_assert(std::size(kPhaseNames) == static_cast<size_t>(FramePhase::Count));
 
+// Taken while the program's statics are made, before main.
+const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
+
 float Microseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<float, std::micro>(d).count();
 }
@@ -32,6 +35,7 @@ void FrameStats::EndFrame() {
     most_[s] = std::max(most_[s], spent_[s]);
   }
   ++frames_;
+  if (frames_ == 1) MarkLaunch(LaunchMark::FirstFrame);
   long long now = HeapCount::OnThisThread();
   if (now < 0) return;
   allocationsLast_ = now - allocationsAtStart_;
@@ -48,7 +52,13 @@ void FrameStats::SetDrawn(int drawCalls, long long triangles) {
   triangles_ = triangles;
 }
 
+void FrameStats::MarkLaunch(LaunchMark mark) {
+  float& at = launch_[static_cast<int>(mark)];
+  if (at < 0) at = Microseconds(std::chrono::steady_clock::now() - programStart) / 1000;
+}
+
 void FrameStats::Reset() {
+  launch_.fill(-1);
   for (auto& series : samples_) series.fill(0);
   spent_.fill(0);
   most_.fill(0);

@@ -12,6 +12,10 @@ enum class FramePhase { Physics, Updates, Animation, Ui, RenderSubmit, GpuWait, 
 // The phase's name as the snapshot and the overlay write it.
 const char* FramePhaseName(FramePhase phase);
 
+// Moments of the launch, in milliseconds from the program's start: the first frame drawn (or run,
+// headless) and the first moment the player can play (the menu or a run is up).
+enum class LaunchMark { FirstFrame, Playable, Count };
+
 struct FrameTimes {
   float p50 = 0, p99 = 0, max = 0;  // microseconds
 };
@@ -28,6 +32,10 @@ class FrameStats {
   static void AddPhase(FramePhase phase, std::chrono::steady_clock::duration spent);
   static void SetDrawn(int drawCalls, long long triangles);
   static void Reset();
+  // Records the moment the first time it is reached; later calls change nothing.
+  static void MarkLaunch(LaunchMark mark);
+  // -1 before the moment.
+  static float LaunchMilliseconds(LaunchMark mark) { return launch_[static_cast<int>(mark)]; }
 
   static FrameTimes Phase(FramePhase phase) { return Times(static_cast<int>(phase)); }
   static FrameTimes Frame() { return Times(kSeries - 1); }
@@ -50,6 +58,7 @@ class FrameStats {
   static inline long long frames_ = 0;
   static inline long long allocationsAtStart_ = 0;
   static inline long long allocationsLast_ = -1, allocationsMost_ = -1, allocationsTotal_ = 0;
+  static inline std::array<float, static_cast<int>(LaunchMark::Count)> launch_{-1, -1};
   static inline int drawCalls_ = 0;
   static inline long long triangles_ = 0;
 };

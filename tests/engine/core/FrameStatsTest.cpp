@@ -41,6 +41,21 @@ TEST_F(FrameStatsTest, PhasesAddUpWithinAFrameAndStartAgainInTheNext) {
       << "the second frame's updates took nothing";
 }
 
+TEST_F(FrameStatsTest, LaunchMomentsAreKeptFromTheirFirstTime) {
+  EXPECT_EQ(FrameStats::LaunchMilliseconds(LaunchMark::FirstFrame), -1);
+  EXPECT_EQ(FrameStats::LaunchMilliseconds(LaunchMark::Playable), -1);
+  Frame(1);
+  float first = FrameStats::LaunchMilliseconds(LaunchMark::FirstFrame);
+  EXPECT_GT(first, 0);
+  FrameStats::MarkLaunch(LaunchMark::Playable);
+  float playable = FrameStats::LaunchMilliseconds(LaunchMark::Playable);
+  EXPECT_GE(playable, first);
+  Frame(1);
+  FrameStats::MarkLaunch(LaunchMark::Playable);
+  EXPECT_EQ(FrameStats::LaunchMilliseconds(LaunchMark::FirstFrame), first);
+  EXPECT_EQ(FrameStats::LaunchMilliseconds(LaunchMark::Playable), playable);
+}
+
 TEST_F(FrameStatsTest, AllocationsReadUnknownWhereTheProgramDoesNotCountThem) {
   // This test program keeps the standard operator new.
   Frame(1);

@@ -1,0 +1,153 @@
+// The whole game's headless frame, played by the autoplay bot at full skill, measured 30 s,
+// 3 min and 30 min into one run: the wall time of each frame (median, 99th percentile, most)
+// and the heap allocations per frame, over the ten seconds that follow each moment. Headless
+// frames are 1/60 s of game time and run as fast as they can, so the half hour is played in
+// full when a run lasts that long. When no run reaches a moment within an hour of play (the bot
+// at full skill still crashes now and then), the run under way is put at that moment instead:
+// its game speed raised by the ramp's steps for the missing seconds and its start moved back,
+// and it is measured after a second of play there; such a moment is marked "scaled". Ten seconds
+// that a run's end cuts through are measured again in a scaled run. Also the
+// launch (boot to the first frame and to the run) and the resident
+// memory. Prints one JSON object; bench/game/figures runs it beside the windowed figures.
+//   bench_game_headless [--seed N] [--marks 30,180,1800]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/Input.h"
+#include "engine/core/FrameStats.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/AutoRunStart.h"
+#include "game/Boot.h"
+#include "state/Modules.h"
+#include "track/TerrainController.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMeasured = 600;  // ten seconds of frames after each moment
+
+// Kilobytes of the process's resident memory, now and at its peak.
+long ResidentKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::string(field).size());
+  return -1;
+}
+
+double Percentile(std::vector<double> v, double share) {
+  std::sort(v.begin(), v.end());
+  return v[static_cast<size_t>(share * static_cast<double>(v.size() - 1))];
+}
+
+float RunSeconds() {
+  return Modules::statusGame == StatusGame::play && AutoRunStart::startedAt >= 0
+             ? Time::time - AutoRunStart::startedAt
+             : -1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  unsigned long long seed = 1;
+  std::vector<float> marks = {30, 180, 1800};
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i];
+    if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+    if (a == "--marks") {
+      marks.clear();
+      std::stringstream list(argv[i + 1]);
+      for (std::string m; std::getline(list, m, ',');) marks.push_back(std::stof(m));
+    }
+  }
+  Log::SetMinimumLevel(LogLevel::Warning);
+  char pattern[] = "/tmp/zorvane-bench-XXXXXX";
+  const char* dataDir = mkdtemp(pattern);
+  CommandLine options;
+  options.headless = true;
+  options.autoplay = 1;
+  options.seed = seed;
+  options.dataDir = dataDir ? dataDir : "";
+  World world;
+  Input::Reset();
+  world.AddSystem<InputSystem>();
+  std::string error;
+  if (!BootGame(world, options, error)) {
+    std::fprintf(stderr, "bench: boot failed: %s\n", error.c_str());
+    return 1;
+  }
+  auto frame = [&] {
+    FrameStats::BeginFrame();
+    world.Frame(kFrame);
+    FrameStats::EndFrame();
+  };
+  long long frames = 0;
+  // Runs may end (a crash); each moment is taken in whichever run reaches it within an hour.
+  const long long budget = 3600LL * 60;
+  std::printf("{\"seed\": %llu, \"moments\": [", seed);
+  bool first = true;
+  for (float mark : marks) {
+    const long long limit = frames + budget;
+    while (RunSeconds() < mark && frames < limit) frame(), ++frames;
+    bool scaled = RunSeconds() < mark;
+    std::vector<double> spent;
+    long long allocations = 0, mostInAFrame = 0;
+    // A measurement taken across a run's end is taken again, in a scaled run up to five times.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      if (scaled) {
+        while (RunSeconds() < 1) frame(), ++frames;
+        const TerrainController* track = TerrainController::Main();
+        float missing = mark - RunSeconds();
+        Modules::speedGame =
+            std::min(Modules::maxSpeedGame,
+                     Modules::speedGame + missing / track->timeChangeSpeed * track->stepSpeedMove);
+        AutoRunStart::startedAt -= missing;
+        for (int i = 0; i < 60; ++i, ++frames) frame();
+      }
+      const int runs = Modules::runsPlayed;
+      spent.clear();
+      spent.reserve(kMeasured);
+      long long allocationsBefore = AllocationCount();
+      mostInAFrame = 0;
+      for (int i = 0; i < kMeasured; ++i, ++frames) {
+        long long before = AllocationCount();
+        auto start = Clock::now();
+        frame();
+        spent.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        mostInAFrame = std::max(mostInAFrame, AllocationCount() - before);
+      }
+      allocations = AllocationCount() - allocationsBefore;
+      if (Modules::runsPlayed == runs) break;
+      scaled = true;
+    }
+    std::printf(
+        "%s\n  {\"runSeconds\": %.0f, \"scaled\": %s, \"speedGame\": %.3f, "
+        "\"frameMicrosecondsP50\": %.1f, "
+        "\"p99\": %.1f, \"max\": %.1f, \"allocationsPerFrame\": %.3f, "
+        "\"allocationsMostInAFrame\": %lld}",
+        first ? "" : ",", mark, scaled ? "true" : "false", Modules::speedGame,
+        Percentile(spent, 0.5), Percentile(spent, 0.99),
+        *std::max_element(spent.begin(), spent.end()), static_cast<double>(allocations) / kMeasured,
+        mostInAFrame);
+    first = false;
+  }
+  std::printf(
+      "\n], \"gameSeconds\": %.0f, \"runsPlayed\": %d, \"launchMilliseconds\": "
+      "{\"firstFrame\": %.1f, \"playable\": %.1f}, \"residentMb\": %.1f, "
+      "\"peakResidentMb\": %.1f}\n",
+      static_cast<double>(frames) * kFrame, Modules::runsPlayed,
+      FrameStats::LaunchMilliseconds(LaunchMark::FirstFrame),
+      FrameStats::LaunchMilliseconds(LaunchMark::Playable), ResidentKb("VmRSS:") / 1024.0,
+      ResidentKb("VmHWM:") / 1024.0);
+  return 0;
+}
