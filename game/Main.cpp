@@ -1,6 +1,7 @@
 // The zorvane executable: the engine's main loop with the game booted into it.
 
 #include "engine/app/Application.h"
+#include "engine/app/SystemLog.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderDemo.h"
 #include "engine/render/Renderer.h"
@@ -11,6 +12,7 @@
 #include "game/WindowLook.h"
 
 int main(int argc, char** argv) {
+  SystemLog::Install();
   AppHooks hooks;
   hooks.makeWindow = WindowMaker(GameWindowLook());
   hooks.demos = {

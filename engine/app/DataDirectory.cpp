@@ -1,5 +1,6 @@
 #include "engine/app/DataDirectory.h"
 
+#include <SDL.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "engine/app/CommandLine.h"
+#include "engine/core/Log.h"
 
 namespace {
 std::string HomeDirectory() {
@@ -16,14 +18,28 @@ std::string HomeDirectory() {
   if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
   return ".";
 }
+
+// SDL's name for the game's own place, without the closing separator; "" when it has none.
+std::string PreferencePath() {
+  char* path = SDL_GetPrefPath("", "zorvane");
+  if (!path) {
+    Log::Warning(std::string("data directory: SDL names none (") + SDL_GetError() + ")");
+    return {};
+  }
+  std::string text = path;
+  SDL_free(path);
+  while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+  return text;
+}
 }  // namespace
 
 std::string DataDirectory::Path() {
   const std::string& given = CommandLine::Current().dataDir;
   if (!given.empty()) return given;
-  // The base directory convention ignores relative values.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-    return std::string(xdg) + "/zorvane";
+  // The base directory convention ignores a relative XDG_DATA_HOME, which SDL would take.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (!xdg || xdg[0] == '/')
+    if (std::string path = PreferencePath(); !path.empty()) return path;
   return HomeDirectory() + "/.local/share/zorvane";
 }
 

@@ -1,10 +1,9 @@
 #include "engine/app/Device.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,8 +20,6 @@
 #include "engine/app/WebAddress.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-
-extern char** environ;
 
 namespace {
 // An identifier from a setting must look like ours: letters and digits of the store's table.
@@ -87,18 +84,6 @@ std::string StoredIdentifier() {
   if (!kept || std::rename(temporary.c_str(), path.c_str()) != 0)
     Log::Error("device: cannot keep the identifier in " + path + "; it changes at the next start");
   return id;
-}
-
-std::vector<pid_t>& Openers() {
-  static std::vector<pid_t> pids;
-  return pids;
-}
-
-void ReapOpeners() {
-  auto& pids = Openers();
-  pids.erase(std::remove_if(pids.begin(), pids.end(),
-                            [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
-             pids.end());
 }
 
 const std::map<std::string, std::string, std::less<>>& LanguageNames() {
@@ -174,10 +159,18 @@ std::string Device::LanguageFromLocale(std::string_view locale) {
 }
 
 std::string Device::SystemLanguage() {
-  // The order in which the C library picks the language of messages.
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+  // These override the language of messages as the C library picks it; SDL reads neither.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES"})
     if (const char* value = std::getenv(name); value && *value) return LanguageFromLocale(value);
-  return "Unknown";
+  // The player's languages in their order of preference: LANG and LANGUAGE on a desktop, the
+  // system's settings on a phone. The first the tables know wins.
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string language = "Unknown";
+  for (const SDL_Locale* l = locales; l && l->language && language == "Unknown"; ++l)
+    language = LanguageFromLocale(std::string(l->language) + (l->country ? "_" : "") +
+                                  (l->country ? l->country : ""));
+  SDL_free(locales);
+  return language;
 }
 
 int Device::ScreenWidth() {
@@ -191,20 +184,16 @@ bool Device::BackPressed() {
 }
 
 bool Device::OpenURL(std::string_view url) {
-  ReapOpeners();
   if (!IsWebAddress(url)) {
     Log::Warning("open link: not an http(s) address, ignored: " + std::string(url.substr(0, 200)));
     return false;
   }
-  std::string program = linkOpener, address(url);
-  char* argv[] = {program.data(), address.data(), nullptr};
-  pid_t pid = 0;
-  int failure = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
-  if (failure != 0) {
-    Log::Error("open link: cannot start " + program);
+  // SDL hands it to the platform's opener (xdg-open on a desktop, as one argument, no shell).
+  std::string address(url);
+  if (SDL_OpenURL(address.c_str()) != 0) {
+    Log::Error(std::string("open link: ") + SDL_GetError());
     return false;
   }
-  Openers().push_back(pid);
   return true;
 }
 

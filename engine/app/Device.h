@@ -8,9 +8,8 @@
 
 struct Device {
   // Settings. A non-empty override replaces the identifier as it is (tests; also taken from the
-  // ZORVANE_DEVICE_ID environment variable). The opener is the program that shows links.
+  // ZORVANE_DEVICE_ID environment variable).
   static inline std::string uniqueIdentifierOverride;
-  static inline std::string linkOpener = "xdg-open";
   // Where the machine id is read from, first readable wins.
   static inline std::vector<std::string> machineIdFiles = {"/etc/machine-id",
                                                            "/var/lib/dbus/machine-id"};
@@ -21,7 +20,8 @@ struct Device {
   static std::string DeriveIdentifier(std::string_view machineId);
 
   // A language name as the country and language tables know it ("German", "Chinese,
-  // simplified", "Serbo-Croatian", ...), "Unknown" when the locale names none.
+  // simplified", "Serbo-Croatian", ...), "Unknown" when the locale names none. The system's is
+  // LC_ALL or LC_MESSAGES when set, else the first of the player's preferred languages known.
   static std::string SystemLanguage();
   static std::string LanguageFromLocale(std::string_view locale);
 
@@ -29,8 +29,8 @@ struct Device {
   static int ScreenHeight();
   static bool BackPressed();
 
-  // Hands an http or https address to the desktop's opener as one argument (no shell); any other
-  // address is logged and ignored. False when nothing was started.
+  // Hands an http or https address to the platform's opener through SDL; any other address is
+  // logged and ignored. False when nothing was started.
   static bool OpenURL(std::string_view url);
   static void Quit();
 };

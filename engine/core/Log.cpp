@@ -27,6 +27,10 @@ void Log::Write(LogLevel level, std::string_view message) {
     CurrentSink()(level, message);
     return;
   }
+  WriteToStderr(level, message);
+}
+
+void Log::WriteToStderr(LogLevel level, std::string_view message) {
   std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                message.data());
 }

@@ -12,6 +12,8 @@ struct Log {
   static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
   static void Error(std::string_view message) { Write(LogLevel::Error, message); }
   static void Write(LogLevel level, std::string_view message);
+  // The line as stderr shows it without a sink: "[level] message".
+  static void WriteToStderr(LogLevel level, std::string_view message);
 
   // Replaces where lines go (nullptr restores stderr); returns the previous sink.
   using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -5,8 +5,6 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/app/CommandLine.h"
 #include "engine/app/Input.h"
 #include "engine/app/Lifecycle.h"
@@ -17,17 +15,14 @@
 #include "game/Boot.h"
 #include "game/PlatformWiring.h"
 #include "state/Modules.h"
+#include "tests/support/TempDir.h"
 
 namespace {
+// The shared state and the lifecycle are fresh (the test main resets them).
 class PlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Time::Reset();
-    Input::Reset();
-    Lifecycle::Reset();
-    Modules::ResetAll();
-    std::filesystem::remove_all(data);
     world = std::make_unique<World>();
     world->AddSystem<InputSystem>();
     WindowOptions o;
@@ -40,7 +35,7 @@ class PlatformTest : public ::testing::Test {
     if (!window) GTEST_SKIP() << "no GL context here: " << error;
     CommandLine options;
     options.headless = true;  // no audio device
-    options.dataDir = data;
+    options.dataDir = data.path;
     CommandLine::SetCurrent(options);
     ASSERT_TRUE(BootGame(*world, options, error)) << error;
     for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Frame();
@@ -50,12 +45,6 @@ class PlatformTest : public ::testing::Test {
     UnwirePlatformHooks();
     window.reset();
     world.reset();
-    CommandLine::SetCurrent(CommandLine{});
-    Lifecycle::Reset();
-    Input::Reset();
-    Time::Reset();
-    Modules::ResetAll();
-    std::filesystem::remove_all(data);
   }
   void Frame() {
     window->PumpEvents();
@@ -69,7 +58,7 @@ class PlatformTest : public ::testing::Test {
   }
   bool Silenced() { return AudioSystem::Of(*world).silenced(); }
 
-  std::string data = ::testing::TempDir() + "zorvane-platform-test";
+  TempDir data;  // outlives the world
   std::unique_ptr<World> world;
   std::unique_ptr<SdlWindow> window;
 };

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "engine/app/CommandLine.h"
 #include "engine/app/Input.h"
+#include "engine/app/Lifecycle.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/RenderPoses.h"
 #include "engine/core/Screen.h"
@@ -10,6 +12,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/WebRequest.h"
 #include "game/AutoRunStart.h"
+#include "game/PlatformWiring.h"
 #include "platform/ads/Ads.h"
 #include "runner/PickupDispatch.h"
 #include "runner/RunnerSeams.h"
@@ -23,6 +26,7 @@ void ResetSharedState() {
   // The game's own state.
   Modules::ResetAll();
   AutoRunStart::startedAt = -1;
+  RunPause::paused = false;
   SaveLoadData::khoaBiMat = SaveLoadData::kDefaultKey;
   RunSeams::updateIndexRunTerrain = nullptr;
   SaveSeams::languageCode = nullptr;
@@ -43,6 +47,10 @@ void ResetSharedState() {
   Time::Reset();
   RenderPoses::Clear();
   Input::Reset();
+  Lifecycle::Reset();
+  Lifecycle::onPause = nullptr;
+  Lifecycle::onHiddenChanged = nullptr;
+  CommandLine::SetCurrent(CommandLine{});
   Screen::width = 480;
   Screen::height = 800;
   DateTime::SetNowForTests(std::nullopt);

@@ -109,6 +109,12 @@ TEST(Device, LanguageComesFromTheLocale) {
   unsetenv("LC_ALL");
   unsetenv("LC_MESSAGES");
   EXPECT_EQ(Device::SystemLanguage(), "German");
+  // The player's further languages come through SDL; the first the tables know wins.
+  setenv("LANG", "C.UTF-8", 1);
+  setenv("LANGUAGE", "xx_YY:pt_BR", 1);
+  EXPECT_EQ(Device::SystemLanguage(), "Portuguese");
+  unsetenv("LANGUAGE");
+  EXPECT_EQ(Device::SystemLanguage(), "Unknown");
 }
 
 TEST(Device, BackKeyIsEscape) {
@@ -123,11 +129,13 @@ TEST(Device, BackKeyIsEscape) {
 
 TEST(Device, OpenUrlPassesWebAddressesAsOneArgumentAndIgnoresOthers) {
   TempDir dir;
-  const std::string record = dir.File("record"), opener = dir.File("opener");
+  // The platform's opener is xdg-open, found on the PATH.
+  const std::string record = dir.File("record"), opener = dir.File("xdg-open");
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > " << record << ".tmp\nmv "
                         << record << ".tmp " << record << "\n";
   chmod(opener.c_str(), 0700);
-  Device::linkOpener = opener;
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (dir.path + ":" + path).c_str(), 1);
 
   LogRecorder log;
   for (const char* refused :
@@ -147,7 +155,7 @@ TEST(Device, OpenUrlPassesWebAddressesAsOneArgumentAndIgnoresOthers) {
   std::getline(in, argument);
   EXPECT_EQ(count, "1");
   EXPECT_EQ(argument, link);
-  Device::linkOpener = "xdg-open";
+  setenv("PATH", path.c_str(), 1);
 }
 
 namespace {
