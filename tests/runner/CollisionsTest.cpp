@@ -7,11 +7,16 @@
 
 #include "engine/app/Snapshot.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "pages/dialogs/MessageSaveMe.h"
 #include "runner/HeroController.h"
+#include "runner/PickupDispatch.h"
 #include "state/Modules.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LogRecorder.h"
 #include "track/BarrierController.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -346,5 +351,111 @@ TEST_F(Collisions, StumbleRulesByState) {
     EXPECT_FALSE(Modules::useSkis);
     EXPECT_EQ(Modules::speedAddMoreUse, c.distanceAfter == 1 && c.guide[0] == 'N' ? 0 : 1);
   }
+}
+
+TEST_F(Collisions, AWornBoardBreaksInsteadOfACrashAndClearsTheWay) {
+  GameObject* hurdle = Encounter("Hurdle", 40);
+  ASSERT_TRUE(hurdle);
+  GoToLane(LaneOf(hurdle));
+  Modules::useSkis = true;
+  ASSERT_TRUE(
+      Until(10, [] { return !Modules::useSkis || Modules::statusGame != StatusGame::play; }));
+  nlohmann::json registry = Registry();
+  EXPECT_EQ(registry["statusGame"], static_cast<int>(StatusGame::play));
+  EXPECT_EQ(registry["distanceEnemy"], 2);
+  EXPECT_FALSE(hurdle->activeSelf()) << "cleared with everything within reach";
+  float cleared = Modules::rangeReborn * Modules::speedGame;
+  for (GameObject* b : Barriers())
+    if (NearEnd(b) < cleared - 5 && FarEnd(b) > 0) ADD_FAILURE() << b->name << " still stands";
+}
+
+TEST_F(Collisions, ABoardRidesTheEdgeWallAndComesBackWithoutAStumble) {
+  ASSERT_NO_FATAL_FAILURE(PursuerFar());
+  GoToLane(-1);
+  ClearBefore(80);
+  Modules::useSkis = true;
+  Swipe("left");
+  ASSERT_TRUE(Until(1, [&] { return hero().handleJumpSkisWall != 0; }));
+  nlohmann::json runner = Runner();
+  EXPECT_EQ(runner["handleJumpSkisWall"], 1);
+  EXPECT_EQ(runner["mesAniRunNow"], static_cast<int>(TypeAniRun::wallLeftSkis));
+  EXPECT_TRUE(runner["mesStartJump"]) << "up the wall";
+  // At the apex it bounces back at half speed, and no stumble was counted.
+  ASSERT_TRUE(Until(2, [&] { return hero().mesStartBack; }));
+  EXPECT_EQ(Runner()["speedBack"], hero().numSpeedAct * hero().speedMoveBack * 0.5f);
+  ASSERT_TRUE(Until(3, [&] {
+    ClearBefore(80);
+    return hero().doneBackHero && hero().doneJumpHero;
+  }));
+  EXPECT_NEAR(at().x, -5, 1e-3);
+  EXPECT_EQ(Modules::distanceEnemy, 2);
+  EXPECT_TRUE(Modules::useSkis);
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+TEST_F(Collisions, ATunnelRoofForbidsTheHeadStartAndItsEndAllowsItAgain) {
+  OpenRoad();
+  auto ceilingAbove = [&] {
+    RaycastHit hit;
+    return Physics::Raycast(hero().pointCheckRay->transform->position(), Vector3::up(), hit) &&
+           hit.collider->gameObject->name == "Ceiling";
+  };
+  ASSERT_TRUE(Until(90, ceilingAbove));
+  Seconds(0.6f);
+  EXPECT_FALSE(Registry()["allowUseHoverbike"]);
+  ASSERT_TRUE(Until(30, [&] { return !ceilingAbove(); }));
+  ASSERT_TRUE(Until(0.6f, [] { return Modules::allowUseHoverbike; }));
+}
+}  // namespace
+
+namespace {
+using PickupTriggers = RunningGame;
+
+TEST_F(PickupTriggers, EachKindGoesToItsHandlerAndKindsWithoutOneAreLoggedOnce) {
+  OpenRoad();
+  std::vector<TypeItems> applied;
+  PickupDispatch::readPickup = [](GameObject& object, PickupTouch& touch) {
+    const std::string& n = object.name;
+    if (n == "Wall") return false;
+    touch.kind = n == "Key"           ? TypeItems::key
+                 : n == "Trampoline"  ? TypeItems::trampoline
+                 : n == "StartTunnel" ? TypeItems::startTunner
+                                      : TypeItems::coin;
+    touch.pulledByMagnet = n == "PulledCoin";
+    return true;
+  };
+  int resets = 0;
+  PickupDispatch::resetPickup = [&](GameObject&) { ++resets; };
+  auto record = [&](HeroController&, TypeItems kind, float) { applied.push_back(kind); };
+  PickupDispatch::SetHandler(TypeItems::coin, record);
+  PickupDispatch::SetHandler(TypeItems::trampoline, record);
+  auto touch = [&](const char* name, Vector3 at) {
+    GameObject* object = GameObject::Create(name);
+    object->transform->SetPosition(at);
+    auto* box = object->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    hero().OnTriggerEnter(*box);
+    return object;
+  };
+  LogRecorder log;
+  GameObject* coin = touch("Coin", {0, 1, 3});
+  GameObject* pulled = touch("PulledCoin", {0, 1, 3});
+  GameObject* key = touch("Key", {0, 1, 3});
+  touch("Key", {0, 1, 3});
+  GameObject* wall = touch("Wall", {0, 1, 3});
+  Modules::allowUseHoverbike = true;
+  GameObject* tunnel = touch("StartTunnel", {0, 3, 2});
+  GameObject* trampoline = touch("Trampoline", {0, 0.2f, 2});
+  EXPECT_EQ(applied, (std::vector<TypeItems>{TypeItems::coin, TypeItems::trampoline}));
+  EXPECT_FALSE(coin->activeSelf());
+  EXPECT_TRUE(pulled->activeSelf()) << "the magnet takes it";
+  EXPECT_FALSE(key->activeSelf()) << "taken, though nothing applies it yet";
+  EXPECT_TRUE(wall->activeSelf());
+  EXPECT_TRUE(tunnel->activeSelf());
+  EXPECT_FALSE(Modules::allowUseHoverbike);
+  EXPECT_TRUE(trampoline->activeSelf()) << "a trampoline stays for the runner to use";
+  EXPECT_NEAR(at().z, 2, 1e-3) << "moved onto the trampoline";
+  EXPECT_EQ(resets, 4);  // coin, two keys, trampoline
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "the kind without a handler, told once";
 }
 }  // namespace
