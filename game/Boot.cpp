@@ -25,6 +25,7 @@
 #include "game/TrackSeamWiring.h"
 #include "platform/ads/TestAdProvider.h"
 #include "runner/AutoplayBot.h"
+#include "runner/PowerUpsSnapshot.h"
 #include "runner/RunnerSnapshot.h"
 #include "state/ScoreServerAddress.h"
 
@@ -75,6 +76,7 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   RegisterGameScenes(std::move(content), options.headless && !options.autoplay);
   AddStateSnapshotSections();
   AddRunnerSnapshotSection();
+  AddPowerUpsSnapshotSection();
   RegisterPhysicsSnapshot();
   if (options.autoplay) InstallAutoplay(*options.autoplay, options.seed.value_or(1));
   world.LoadScene("Loading");

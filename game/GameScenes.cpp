@@ -4,9 +4,11 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/heroes/Heroes.h"
+#include "content/heroes/ItemModels.h"
 #include "content/pages/HudPlay.h"
 #include "content/pages/PageLoading.h"
 #include "content/pages/PanelCrackGlass.h"
+#include "content/pages/PanelShowEatItems.h"
 #include "content/pages/dialogs/MesSaveMe.h"
 #include "content/pursuer/Pursuer.h"
 #include "engine/core/GameObject.h"
@@ -77,6 +79,17 @@ void BuildMain() {
   Modules::textScorePlay = hud.textScorePlay;
   Modules::textCoinPlay = hud.textCoinPlay;
   Modules::textCoinPlay->text = "0";
+  Modules::textXPointPlay = hud.textXPointPlay;
+  Modules::containMesItems = hud.containMesItems;
+  Modules::containEffectAddPoint = hud.containEffectAddPoint;
+  Modules::panelEffectAddPoint = &HudPlay::PanelEffectAddPoint();
+  Modules::panelShowEatItemsLeft = &PanelShowEatItems::Left();
+  Modules::panelShowEatItemsRight = &PanelShowEatItems::Right();
+  Modules::itemShoeLeft = &ItemModels::ShoeLeft();
+  Modules::itemShoeRight = &ItemModels::ShoeRight();
+  Modules::itemMagnet = &ItemModels::Magnet();
+  Modules::itemRocket = &ItemModels::Rocket();
+  Modules::itemCable = &ItemModels::Cable();
 
   // The run start puts the runner on its spot.
   Modules::mainCharacter = Instantiate(*Templates::Find(Heroes::firstHero), container->transform);

@@ -34,7 +34,10 @@ const MethodTable& HeroController::Methods() const {
           .Add<&HeroController::CheckCeintBlock>("CheckCeintBlock")
           .Add<&HeroController::DestroyBalloon>("DestroyBalloon")
           .Add<&HeroController::RemoveSpeedSlow>("RemoveSpeedSlow")
-          .Add<&HeroController::ReStart>("ReStart");
+          .Add<&HeroController::ReStart>("ReStart")
+          .Add<&HeroController::UpdateXPoint>("UpdateXPoint")
+          .Add<&HeroController::AudoHideChallenge>("AudoHideChallenge")
+          .Add<&HeroController::RemoveGuide>("RemoveGuide");
   return table;
 }
 

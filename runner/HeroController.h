@@ -12,6 +12,8 @@
 #include "engine/core/Math.h"
 #include "runner/HeroClipSlots.h"
 #include "runner/HeroTypes.h"
+#include "state/ItemAddHero.h"
+#include "state/TypeItems.h"
 #include "state/TypeItems.h"
 #include "track/BarrierInformation.h"
 
@@ -58,7 +60,9 @@ class HeroController : public Component, public HeroClipSlots {
   float balloonHeight = 100, speedBalloonFly = 1;
 
   // ---- models ----
-  Ref<GameObject> mySkis, myCollider;
+  // The board this hero rides: a model with its places on each body kind.
+  const ItemAddHero* mySkis = nullptr;
+  Ref<GameObject> myCollider;
 
   // ---- state ----
   StatusHero statusHero = StatusHero::run;
@@ -96,6 +100,9 @@ class HeroController : public Component, public HeroClipSlots {
   int indexChallenge = -1;
   Ref<GameObject> itemCamera;       // a passed gate the camera follows for a while
   Ref<GameObject> myHotAirBalloon;  // the balloon carried, then left behind on landing
+  Ref<GameObject> skisHide, skisNow;  // the worn board while hidden in a flight; the worn board
+  float speedFlying = 1, timeFlying = 0, runTimeFlying = 0;
+  bool isFlying = false, mesFlyBalloon = false;
 
   float originScaleY = 1, originScaleX = 1, originPointY = 0.5f;
 
@@ -127,7 +134,35 @@ class HeroController : public Component, public HeroClipSlots {
   void HandleOnTerrain();
   void RemoveSpeedSlow();
 
-  // ---- items worn: the flight effect and the ends of the three flights ----
+  // ---- items: taken on the track or used from the stock ----
+  // Applies an item kind; pointXItems is the pickup's x (the lane a launch snaps to).
+  void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+  // Rides a hoverboard from the stock (the double tap).
+  void UseSkis();
+  // Takes every item model off the runner and the multiplier pickup's share off the score (a
+  // revival).
+  void ResetItemUse();
+  void RemoveSkisItem(bool setAni);
+  void RemovePowerItem();
+  void RemoveMagnetItem(bool setAni);
+  void RemoveXPointItem();
+  // Delayed by name: the HUD shows the multiplier.
+  void UpdateXPoint();
+  // Delayed by name: the challenge panel hides.
+  void AudoHideChallenge();
+  // Delayed by name: the tutorial panel goes once the tutorial is done.
+  void RemoveGuide();
+  // Snaps the runner to the lane nearest x.
+  void SetLaneFollowItem(float x);
+
+  // ---- items worn: clip families, the flight effect and the ends of the three flights ----
+  void SetAniAddMagnet();
+  void SetAniRemoveMagnet();
+  void SetAniAddRocket();
+  void SetAniAddCable();
+  void SetAniAddJumper();
+  void SetAniAddBalloon();
+  void SetAniRemoveSkis();
   void CreateEffectItemFly(float factor);
   void RemoveEffectItemFly();
   void RemoveRocketItem(bool setAni);
@@ -137,6 +172,10 @@ class HeroController : public Component, public HeroClipSlots {
   TypeAniRun SetAniAfterFall() const;
   // The fall clip of the flight that ends; the family goes back to what is still worn.
   void SetAniRemoveJumperRocketCable();
+
+  // ---- the balloon flight ----
+  void FlyBalloon();
+  void SetFallBalloon();
 
   // ---- collisions: crashes, stumbles, the bounce-back and the board that breaks ----
   void ColliderWithBarrier(TypeFalling typeDie);
@@ -182,6 +221,16 @@ class HeroController : public Component, public HeroClipSlots {
   void SetFallJumpHero();
   void EndFlightAtTheFall();
   void ReturnRunBasic();
+  void RunFlyBalloon();
+  // The run clip slot of a family 2..10, or nullptr.
+  const AnimationClipPtr* RunClipOf(TypeAniRun family) const;
+  void PlayRunClip(TypeAniRun family);
+  // The family becomes family; its run clip starts when it changed.
+  void SetFamily(TypeAniRun family);
+  // The worn board model is hidden during a flight and kept in skisHide.
+  void HideBoard();
+  // The camera tips toward level during a climb, 70 degrees a second.
+  void PlayCameraPitchDown();
   void SetGuide(int fromStep, const std::string& text, Vector3 arrowAngles, bool hideArrow = false);
   void PlaySideClip(bool left);
   void ResetTimeFollow();

@@ -169,7 +169,7 @@ void HeroController::EndItemPanels(TypeItems kind) {
   }
   if (kind != TypeItems::hoverboard) return;
   Modules::useSkis = false;
-  if (GameObject* board = mySkis.Get()) board->SetActive(false);
+  Modules::RemoveModelUseItem(Modules::mainCharacter.Get(), "Skis");
   typeAniRun = SetAniAfterFall();
 }
 

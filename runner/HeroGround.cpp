@@ -129,6 +129,16 @@ void HeroController::CheckCeintBlock() {
 void HeroController::ReturnRunBasic() {
   Animation* player = aniHero.Get();
   bool clipPlaying = player && player->isPlaying();
+  if (Modules::statusGame == StatusGame::flyScene && !clipPlaying) {
+    // The balloon: lift-off ends in the climb, the touch-down in running again.
+    if (mesAniRunNow == TypeAniRun::balloonDown) {
+      SetReturnRunBasic(true);
+      Modules::statusGame = StatusGame::play;
+    } else if (mesAniRunNow == TypeAniRun::balloonUp) {
+      CallAniNew(aniDriver, TypeAniRun::balloonDriver, true, 1, 0, Modules::maxSpeedAni);
+      FlyBalloon();
+    }
+  }
   if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB && !clipPlaying)
     ShowPanelCrack();
   if (Modules::statusGame == StatusGame::play && !IsRunClip(mesAniRunNow) && !clipPlaying)
@@ -150,12 +160,10 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
     statusHero = StatusHero::run;
     return;
   }
-  const AnimationClipPtr* runClips[9] = {&aniRunNormal,     &aniRunMagnet,      &aniRunSkis,
-                                         &aniRunSkisMagnet, &aniRunRocket,      &aniRunRocketMagnet,
-                                         &aniRunCable,      &aniRunCableMagnet, &aniRunJumper};
-  int family = static_cast<int>(typeAniRun) - static_cast<int>(TypeAniRun::runNormal);
-  if (family >= 0 && family < 9)
-    CallAniNew(*runClips[family], typeAniRun, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
+  PlayRunClip(typeAniRun);
+  // Back on the board after a flight: the board hidden for it shows again.
+  if (typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet)
+    if (GameObject* board = skisHide.Get()) board->SetActive(true);
   statusHero = StatusHero::run;
   AutoControlLast();
 }

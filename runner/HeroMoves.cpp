@@ -241,11 +241,8 @@ void HeroController::RunJumpHero() {
                   : Modules::useCable  ? jumpCableHeight
                                        : 0;
   if (FlightItem() && y < ceiling) {
-    if (CameraController* c = Camera()) {
-      c->timeFollow = timeLerpJump * y;
-      Vector3 e = c->transform->eulerAngles();
-      c->transform->SetEulerAngles({std::max(e.x - 70 * Time::deltaTime, 0.0f), e.y, e.z});
-    }
+    if (CameraController* c = Camera()) c->timeFollow = timeLerpJump * y;
+    PlayCameraPitchDown();
   }
 }
 

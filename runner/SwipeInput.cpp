@@ -42,6 +42,7 @@ void SwipeInput::Update() {
     hero->MoveRight(true);
   if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::W)) hero->MoveUp(true);
   if (Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::S)) hero->MoveDown(true);
+  if (Input::GetKeyDown(KeyCode::Space)) hero->UseSkis();
 }
 
 void SwipeInput::InputButtonDown(Vector2 position) {
@@ -49,6 +50,7 @@ void SwipeInput::InputButtonDown(Vector2 position) {
   if (UiSystem::Get().HitTest(position)) return;
   startPos = position;
   firstSwipe = true;
+  swiped_ = false;
 }
 
 void SwipeInput::InputButtonStay(Vector2 position) {
@@ -67,14 +69,28 @@ void SwipeInput::InputButtonStay(Vector2 position) {
 }
 
 void SwipeInput::InputButtonUp() {
+  // A touch of the game area that never became a swipe is a tap.
+  if (firstSwipe && !swiped_) Tap();
   firstSwipe = false;
   oldSwipe.clear();
+}
+
+void SwipeInput::Tap() {
+  float now = Time::unscaledTime;
+  if (lastTapAt_ >= 0 && now - lastTapAt_ <= timeDoubleTap) {
+    lastTapAt_ = -1;
+    if (HeroController* hero = Runner()) hero->UseSkis();
+    return;
+  }
+  lastTapAt_ = now;
 }
 
 void SwipeInput::Send(const char* direction) {
   bool checkMoreMove = oldSwipe.empty();
   oldSwipe = direction;
   firstSwipe = false;
+  swiped_ = true;
+  lastTapAt_ = -1;
   HeroController* hero = Runner();
   if (!hero) return;
   switch (direction[0]) {

@@ -1,7 +1,8 @@
 #pragma once
 // Turns a drag on the screen or an arrow key into one of the runner's four actions. A touch gives
 // at most one swipe, once it has travelled past the threshold (reference pixels of 480 x 800)
-// along its longer axis; ties go to the vertical test. The main page carries the same rules.
+// along its longer axis; ties go to the vertical test. Two taps in quick succession (or Space)
+// ride a hoverboard. The main page carries the same rules.
 
 #include <string>
 
@@ -15,6 +16,8 @@ class SwipeInput : public SwipeThresholds {
   Vector2 startPos{};
   bool firstSwipe = false;
   std::string oldSwipe;
+  // Seconds within which a second tap makes a double tap.
+  float timeDoubleTap = 0.3f;
 
   void InputButtonDown(Vector2 position);
   void InputButtonStay(Vector2 position);
@@ -25,4 +28,7 @@ class SwipeInput : public SwipeThresholds {
 
  private:
   void Send(const char* direction);
+  void Tap();
+  bool swiped_ = false;
+  float lastTapAt_ = -1;
 };

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "state/ItemAddHero.h"
@@ -87,6 +88,14 @@ class Modules : public Component {
   // The slot of a new power-up timer panel, given the slots of the shown ones: even slots are the
   // left column, odd the right, row slot / 2.
   static int ItemPanelSlot(std::vector<int> usedSlots);
+  // Height of a row of timer panels, in reference pixels.
+  static constexpr float kItemPanelRow = 60;
+  // The timer panel of a power-up that starts: a shown one of the kind restarts with a new
+  // duration; else a new one from the column's template in the first free slot, its icon set.
+  static void SetPanelShowItem(TypeItems codeItem, const SpritePtr& icon);
+  // A floating "+N" label under parent at location, gone after timeDestroy seconds.
+  static void ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent,
+                                      float timeDestroy);
   // Whether the head-start button may be used; its lock icon shows while it may not.
   static void SetAllowHoverbike(bool valueSet);
 

@@ -1,10 +1,39 @@
-// Small pieces of the in-run display that the run flow owns: where the next power-up timer panel
-// goes and the head start's lock.
+// Small pieces of the in-run display that the run flow owns: the power-up timer panels and where
+// each goes, the floating plus-points label and the head start's lock.
 
 #include <algorithm>
+#include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
+#include "state/ItemTimerPanel.h"
 #include "state/Modules.h"
 #include "state/RunSeams.h"
+
+namespace {
+// Every timer panel shown under containMesItems.
+std::vector<ItemTimerPanel*> ShownPanels() {
+  std::vector<ItemTimerPanel*> panels;
+  if (GameObject* container = Modules::containMesItems.Get())
+    container->GetComponentsInChildren(panels);
+  return panels;
+}
+
+void FillChildren(GameObject& panel, TypeItems kind, const SpritePtr& icon) {
+  if (GameObject* child = Modules::GetChildGameObject(&panel, "Icon"))
+    if (auto* picture = child->GetComponent<Picture>()) picture->sprite = icon;
+  if (GameObject* child = Modules::GetChildGameObject(&panel, "RunTime"))
+    if (auto* picture = child->GetComponent<Picture>()) picture->fillAmount = 1;
+  if (GameObject* child = Modules::GetChildGameObject(&panel, "Number"))
+    if (auto* label = child->GetComponent<Label>())
+      label->text =
+          kind == TypeItems::hoverboard ? std::to_string(Modules::totalSkis - 1) : std::string();
+}
+}  // namespace
 
 int Modules::ItemPanelSlot(std::vector<int> usedSlots) {
   // The in-run item buttons take the bottom-left place while the player owns any head start or
@@ -18,6 +47,53 @@ int Modules::ItemPanelSlot(std::vector<int> usedSlots) {
     if (!std::binary_search(usedSlots.begin(), usedSlots.end(), s)) return s;
   }
   return last;  // not reached: one of the two slots past the highest is free and allowed
+}
+
+void Modules::SetPanelShowItem(TypeItems codeItem, const SpritePtr& icon) {
+  std::vector<ItemTimerPanel*> shown = ShownPanels();
+  for (ItemTimerPanel* panel : shown) {
+    if (panel->codeItemNow != codeItem) continue;
+    if (auto* animator = panel->GetComponent<Animator>()) {
+      animator->ResetTrigger("TriOpen");
+      animator->ResetTrigger("TriClose");
+      animator->SetTrigger("TriOpen");
+    }
+    panel->ResetTime(GetTimeItemUse(codeItem));
+    return;
+  }
+  GameObject* container = containMesItems.Get();
+  std::vector<int> used;
+  for (const ItemTimerPanel* panel : shown) used.push_back(panel->numberSlot);
+  int slot = ItemPanelSlot(used);
+  const Template* recipe = slot % 2 == 0 ? panelShowEatItemsLeft : panelShowEatItemsRight;
+  if (!container || !recipe) return;
+  GameObject* copy = Instantiate(*recipe, container->transform);
+  auto* panel = copy->GetComponent<ItemTimerPanel>();
+  if (!panel) {
+    Destroy(copy);  // a template without a timer is no timer panel
+    return;
+  }
+  panel->numberSlot = slot;
+  panel->codeItemNow = codeItem;
+  panel->timeUseItem = GetTimeItemUse(codeItem);
+  // The template stands in its column's first row; each row lies kItemPanelRow higher.
+  if (auto* rect = copy->GetComponent<RectTransform>())
+    rect->anchoredPosition.y += kItemPanelRow * static_cast<float>(slot / 2);
+  FillChildren(*copy, codeItem, icon);
+  if (auto* animator = copy->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
+}
+
+void Modules::ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent,
+                                      float timeDestroy) {
+  if (!panelEffectAddPoint || !parent) return;
+  GameObject* copy = Instantiate(*panelEffectAddPoint, parent->transform);
+  if (auto* rect = copy->GetComponent<RectTransform>())
+    rect->anchoredPosition = {location.x, location.y};
+  else
+    copy->transform->localPosition = location;
+  if (GameObject* child = GetChildGameObject(copy, "TextXPoint"))
+    if (auto* label = child->GetComponent<Label>()) label->text = "+" + std::to_string(pointAdd);
+  Destroy(copy, timeDestroy);
 }
 
 void Modules::SetAllowHoverbike(bool valueSet) {

@@ -26,3 +26,14 @@ enum class TypeItems {
 
 // Which source a magnet belongs to.
 enum class TypeMagnet { magnet = 0, sneaker = 1, hoverboard = 2 };
+
+// The kind's name as written in snapshots and logs ("jetpack"); "unknown" outside the list.
+inline const char* TypeItemsName(TypeItems kind) {
+  static const char* const names[] = {"coin",         "key",        "sneaker",     "magnet",
+                                      "jetpack",      "trampoline", "xpoint",      "hoverboard",
+                                      "scoreBooster", "headStart",  "mysteryBox",  "hoverbike",
+                                      "balloon",      "missions",   "challenge",   "nextGate",
+                                      "roadBonus",    "boxBonus",   "startTunner", "endTunner"};
+  int i = static_cast<int>(kind);
+  return i >= 0 && i < 20 ? names[i] : "unknown";
+}

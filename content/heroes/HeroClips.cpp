@@ -27,10 +27,7 @@ HeroClipSlots Build() {
   const HeroVariant rocket = HeroMotions::OnRocket;
   const HeroVariant rocketMagnet = HeroMotions::Both(rocket, magnet);
   const HeroVariant cable = HeroMotions::OnCable;
-  const HeroVariant cableMagnet = HeroMotions::Both(cable, [](HeroPose p) {
-    p.upperArmL = {-85, 0, -5};
-    return p;
-  });
+  const HeroVariant cableMagnet = HeroMotions::Both(cable, magnet);
 
   HeroClipSlots s;
   s.aniRunNormal = Loop("RunNormal", HeroMotions::RunCycle(0.8f));

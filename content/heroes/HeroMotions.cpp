@@ -221,13 +221,18 @@ HeroPose HeroMotions::OnRocket(HeroPose p) {
 }
 
 HeroPose HeroMotions::OnCable(HeroPose p) {
-  p.upperArmR = {-10, 0, 170};
-  p.lowerArmR = {0, 0, 5};
-  p.upperArmL = {-20, 0, -40};
-  p.upperLegL = {-20, 0, 0};
-  p.upperLegR = {15, 0, 0};
-  p.lowerLegL = {30, 0, 0};
-  p.lowerLegR = {50, 0, 0};
+  // Standing on the hoverbike's deck, both hands on the bar, knees a little bent.
+  p.hipsY = 0.98f;
+  p.spine = {12, 0, p.spine.z};
+  p.upperArmL = {-62, 0, -8};
+  p.upperArmR = {-62, 0, 8};
+  p.lowerArmL = p.lowerArmR = {-18, 0, 0};
+  p.upperLegL = {-18, 0, -4};
+  p.upperLegR = {-8, 0, 4};
+  p.lowerLegL = {26, 0, 0};
+  p.lowerLegR = {14, 0, 0};
+  p.footL = {-8, 0, 0};
+  p.footR = {-6, 0, 0};
   return p;
 }
 

@@ -2,13 +2,16 @@
 
 #include "content/heroes/HeroClips.h"
 #include "content/heroes/HeroFigure.h"
+#include "content/heroes/ItemModels.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
+#include "runner/CheckUseSkis.h"
 #include "runner/HeroController.h"
+#include "state/Modules.h"
 #include "track/ShadowFixed.h"
 
 const Template& Heroes::ShadowTemplate() {
@@ -25,26 +28,29 @@ GameObject* Point(const char* name, Transform* parent, Vector3 at) {
   return p;
 }
 
-// The hoverboard slot under the feet; shown while a board is worn.
-GameObject* Hoverboard(Transform* parent) {
-  GameObject* board = GameObject::Create("Skis", parent);
-  board->transform->localPosition = {0, 0.02f, 0.1f};
-  GameObject* deck = GameObject::Create("Deck", board->transform);
-  deck->AddComponent<MeshRenderer>(Mesh::Box({0.7f, 0.08f, 1.9f}),
-                                   std::make_shared<Material>("Board", Color(0.1f, 0.8f, 0.9f)));
-  GameObject* stripe = GameObject::Create("Stripe", board->transform);
-  stripe->transform->localPosition = {0, 0.045f, 0};
-  stripe->AddComponent<MeshRenderer>(
-      Mesh::Box({0.2f, 0.01f, 1.7f}),
-      std::make_shared<Material>("BoardStripe", Color(1, 0.9f, 0.1f)));
-  board->SetActive(false);
-  return board;
+// The empty bone a ridden board hangs under, just below the feet.
+GameObject* BoardBone(GameObject& figure) {
+  GameObject* bone = GameObject::Create(ItemModels::boardBone, figure.transform);
+  bone->transform->localPosition = {0, 0.02f, 0.1f};
+  return bone;
+}
+
+// The spare board carried on the back while the player owns boards and rides none.
+GameObject* SpareBoard(GameObject& figure) {
+  GameObject* chest = Modules::GetChildGameObject(&figure, HeroBones::chest);
+  GameObject* spare = Instantiate(*ItemModels::Board().model, chest->transform);
+  spare->name = "SpareSkis";
+  spare->transform->localPosition = {0, 0.12f, -0.2f};
+  spare->transform->localRotation = Quaternion::Euler(-90, 0, 0);
+  spare->transform->localScale = {0.55f, 0.55f, 0.55f};
+  return spare;
 }
 
 void BuildHero(GameObject& root, const HeroLook& look, const char* id, const char* body) {
   const int heroLayer = LayerMask::NameToLayer("ZRV-Hero");
   root.layer = heroLayer;
-  BuildHeroFigure(root.transform, look);
+  ItemModels::Register();
+  GameObject* figure = BuildHeroFigure(root.transform, look);
   GameObject* collider = GameObject::Create("myCollider", root.transform);
   collider->layer = heroLayer;
   collider->transform->localPosition = {0, 1, 0};
@@ -63,13 +69,21 @@ void BuildHero(GameObject& root, const HeroLook& look, const char* id, const cha
   hero->myCollider = collider;
   hero->pointCheckRay = Point("pointCheckRay", root.transform, {0, 1, 0});
   hero->pointShowHero = Point("pointShowHero", root.transform, {0, 1.2f, 0});
-  hero->mySkis = Hoverboard(root.transform);
+  hero->mySkis = &ItemModels::Board();
+  auto* spare = root.AddComponent<CheckUseSkis>();
+  spare->boneControllSkis = BoardBone(*figure);
+  spare->meshShowSkis = SpareBoard(*figure);
   // Scene tuning: lane changes and jumps quick enough for the track's speed.
   hero->numSpeedAni = 1;
   hero->speedMoveLeftRight = 12;
   hero->speedJumpNormal = 7.5f;
   hero->speedJumpPower = 8.5f;
   hero->speedMoveBack = 8;
+  // Flights climb to their height in two to three seconds.
+  hero->speedJumpRocket = hero->speedJumpCable = hero->speedJumpJumper = 6;
+  // The balloon climbs in a few seconds and stays up a while over the new scene.
+  hero->speedBalloonFly = 14;
+  hero->timeFlying = 2.5f;
   // Every slot at once: the runner and the clip set share one list of slots.
   static_cast<HeroClipSlots&>(*hero) = HeroClips();
 

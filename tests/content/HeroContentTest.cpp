@@ -55,7 +55,7 @@ TEST_F(HeroContent, FigureHasTheNamedBonesProbesAndSlots) {
   EXPECT_TRUE(hero->pointCheckRay);
   EXPECT_TRUE(hero->pointShowHero);
   ASSERT_TRUE(hero->mySkis);
-  EXPECT_FALSE(hero->mySkis->activeSelf()) << "the board shows only while worn";
+  EXPECT_EQ(hero->transform->FindDeep("Skis"), nullptr) << "the board is attached only while worn";
   ASSERT_TRUE(hero->myCollider);
   EXPECT_EQ(hero->myCollider->layer, LayerMask::NameToLayer("ZRV-Hero"));
 }

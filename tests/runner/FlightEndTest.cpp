@@ -44,7 +44,9 @@ class FlightEnd : public RunningGame, public ::testing::WithParamInterface<Fligh
       GameObject* column = GameObject::Create("ContainMesItems");
       Modules::containMesItems = column;
       panel = GameObject::Create("PanelShowEatItems", column->transform);
-      panel->AddComponent<PanelShowUseItem>()->codeItemNow = f.panelKind;
+      auto* timer = panel->AddComponent<PanelShowUseItem>();
+      timer->codeItemNow = f.panelKind;
+      timer->timeUseItem = {60, 60};  // far longer than the test: the test takes it away
     }
     hero().speedJumpRocket = hero().speedJumpCable = hero().speedJumpJumper = 30;
     hero().CreateEffectItemFly(1);
