@@ -71,6 +71,7 @@ void HeroController::Update() {
   RunMoveHero();
   RunJumpHero();
   RunBackHero();
+  RunFlyBalloon();
   if (Rigidbody* body = Body(); body && body->IsSleeping()) body->WakeUp();
   if (Modules::statusGame != StatusGame::play) return;
   Vector3 p = transform->position();

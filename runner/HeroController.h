@@ -14,7 +14,6 @@
 #include "runner/HeroTypes.h"
 #include "state/ItemAddHero.h"
 #include "state/TypeItems.h"
-#include "state/TypeItems.h"
 #include "track/BarrierInformation.h"
 
 class Collider;
@@ -98,8 +97,8 @@ class HeroController : public Component, public HeroClipSlots {
   std::vector<Ref<Collider>> listCollCheck;  // barriers near the last side hit
   std::string valueChallenge;                // letter of the last challenge pickup
   int indexChallenge = -1;
-  Ref<GameObject> itemCamera;       // a passed gate the camera follows for a while
-  Ref<GameObject> myHotAirBalloon;  // the balloon carried, then left behind on landing
+  Ref<GameObject> itemCamera;         // a passed gate the camera follows for a while
+  Ref<GameObject> myHotAirBalloon;    // the balloon carried, then left behind on landing
   Ref<GameObject> skisHide, skisNow;  // the worn board while hidden in a flight; the worn board
   float speedFlying = 1, timeFlying = 0, runTimeFlying = 0;
   bool isFlying = false, mesFlyBalloon = false;

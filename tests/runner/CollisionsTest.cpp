@@ -459,3 +459,19 @@ TEST_F(PickupTriggers, EachKindGoesToItsHandlerAndKindsWithoutOneAreLoggedOnce) 
   EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "the kind without a handler, told once";
 }
 }  // namespace
+
+namespace {
+TEST_F(Collisions, AWornBoardTakesAFrontCrashAndTheRunGoesOn) {
+  hero().UseSkis();
+  ASSERT_TRUE(Modules::useSkis);
+  GameObject* hurdle = Encounter("Hurdle", 40);
+  ASSERT_TRUE(hurdle);
+  GoToLane(LaneOf(hurdle));
+  ASSERT_TRUE(Until(10, [] { return !Modules::useSkis; })) << "the board broke";
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+  EXPECT_EQ(Modules::distanceEnemy, 2);
+  EXPECT_EQ(Modules::GetChildGameObject(Modules::mainCharacter.Get(), "Skis"), nullptr);
+  EXPECT_EQ(StateSnapshot::Take(world)["powerUps"]["active"].size(), 0u);
+  EXPECT_EQ(hero().typeAniRun, TypeAniRun::runNormal);
+}
+}  // namespace

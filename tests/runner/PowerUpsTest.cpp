@@ -11,6 +11,7 @@
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
 #include "runner/PanelShowUseItem.h"
+#include "runner/PickupDispatch.h"
 #include "state/Modules.h"
 #include "tests/support/GameFixture.h"
 
@@ -20,6 +21,9 @@ class PowerUps : public RunningGame {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(RunningGame::SetUp());
     Modules::totalHeadStart = Modules::totalScoreBooster = 0;  // both columns free
+    // The track holds still: these tests time items over seconds, and a barrier arriving would
+    // end the run and take the panels with it.
+    Modules::speedGame = 0;
   }
   void Take(TypeItems kind, bool useBuy = false) { hero().RunFunctionItem(kind, at().x, useBuy); }
   nlohmann::json PowerUpsSection() { return StateSnapshot::Take(world)["powerUps"]; }
@@ -290,6 +294,14 @@ TEST_F(PowerUps, CountersRiseAndStocksStopAtTheirLimits) {
   }
   EXPECT_EQ(PowerUpsSection()["textCoinPlay"], "5");
   EXPECT_EQ(PanelCount(), 0) << "counters have no timer";
+}
+
+TEST_F(PowerUps, TakenPickupsOfEveryKindReachTheirEffect) {
+  for (int kind = 0; kind <= static_cast<int>(TypeItems::endTunner); ++kind)
+    EXPECT_TRUE(PickupDispatch::HasHandler(static_cast<TypeItems>(kind))) << kind;
+  PickupDispatch::RunFunctionItem(hero(), TypeItems::magnet, at().x);
+  EXPECT_TRUE(Modules::useMagnet);
+  EXPECT_EQ(PowerUpsSection()["active"][0]["source"], "track");
 }
 
 TEST_F(PowerUps, KindsWithoutAnEffectHereChangeNothing) {
