@@ -43,7 +43,7 @@ void PanelShowUseItem::Start() {
     rect->anchoredPosition.y += kEnterHeight;
   }
   Drop();
-  ResetTime(timeUseItem);
+  if (totalTime == 0) ResetTime(timeUseItem);  // not drawn where it was made
   if (GameObject* bar = Modules::GetChildGameObject(gameObject, "RunTime"))
     imgProgressBar = bar->GetComponent<Picture>();
 }

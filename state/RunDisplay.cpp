@@ -75,7 +75,8 @@ void Modules::SetPanelShowItem(TypeItems codeItem, const SpritePtr& icon) {
   }
   panel->numberSlot = slot;
   panel->codeItemNow = codeItem;
-  panel->timeUseItem = GetTimeItemUse(codeItem);
+  // Drawn now, so that a panel ended in the frame it starts (a crash on a board just ridden) ends.
+  panel->ResetTime(GetTimeItemUse(codeItem));
   // The template stands in its column's first row; each row lies kItemPanelRow higher.
   if (auto* rect = copy->GetComponent<RectTransform>())
     rect->anchoredPosition.y += kItemPanelRow * static_cast<float>(slot / 2);

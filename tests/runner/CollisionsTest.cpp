@@ -343,11 +343,16 @@ TEST_F(Collisions, StumbleRulesByState) {
     Modules::statusGame = StatusGame::play;
     Modules::distanceEnemy = c.distance;
     Modules::gameGuide = c.guide;
-    Modules::useSkis = c.board;
     Modules::speedAddMoreUse = 1;
+    if (c.board) {
+      Modules::totalSkis = 1;
+      hero().UseSkis();
+      ASSERT_TRUE(Modules::useSkis);
+    }
     hero().ColliderObjectSlowSpeed();
     EXPECT_EQ(Modules::distanceEnemy, c.distanceAfter);
     EXPECT_EQ(Modules::statusGame, c.statusAfter);
+    if (c.board) Seconds(0.5f);  // the board ends with its timer panel
     EXPECT_FALSE(Modules::useSkis);
     EXPECT_EQ(Modules::speedAddMoreUse, c.distanceAfter == 1 && c.guide[0] == 'N' ? 0 : 1);
   }
