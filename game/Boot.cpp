@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/GameResources.h"
 #include "game/GameScenes.h"
+#include "game/PickupWiring.h"
 #include "game/PlatformWiring.h"
 #include "game/RunSeamWiring.h"
 #include "game/SaveExercise.h"
@@ -62,6 +63,7 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   WireSaveSeams();
   WireTrackSeams();
   WireRunSeams();
+  WirePickups();
   // Checked now, applied and saved by the start-up load.
   if (!options.scoreServer.empty() && !IsWebAddress(options.scoreServer)) {
     error = "--score-server needs an http or https address";

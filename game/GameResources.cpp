@@ -1,6 +1,7 @@
 #include "game/GameResources.h"
 
 #include "content/icons/GameIcons.h"
+#include "content/pickups/PickupObjects.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -65,10 +66,12 @@ void PublishIcons() {
     else if (icon.slot == "listIconLang")
       AllLanguages::listIconLang.push_back(icon.sprite);
     else if (icon.slot == "listMissions")
-      // The pickup models come with the collectibles.
-      Modules::listMissions.push_back({icon.sprite, nullptr});
+      Modules::listMissions.push_back({icon.sprite, PickupObjects::MissionModel(static_cast<int>(
+                                                        Modules::listMissions.size()))});
     else if (icon.slot == "listChallenge")
-      Modules::listChallenge.push_back({icon.value, nullptr, icon.sprite});
+      Modules::listChallenge.push_back(
+          {icon.value, icon.value.size() == 1 ? PickupObjects::LetterModel(icon.value[0]) : nullptr,
+           icon.sprite});
     else
       Log::Error("The icon table names no registry slot " + icon.slot);
   }

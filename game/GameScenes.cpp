@@ -10,6 +10,7 @@
 #include "content/pages/PanelCrackGlass.h"
 #include "content/pages/PanelShowEatItems.h"
 #include "content/pages/dialogs/MesSaveMe.h"
+#include "content/pickups/PickupPool.h"
 #include "content/pursuer/Pursuer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -30,6 +31,8 @@
 namespace {
 std::shared_ptr<TrackContent> loadedContent;
 bool restartByItself = false;
+// The runner's flight height (HeroController::jumpRocketHeight) plus half its body.
+constexpr float kTrailHeight = 21;
 
 void BuildLoading() {
   // First, so that the saved progress is in place before anything else of the scene starts.
@@ -38,6 +41,8 @@ void BuildLoading() {
   ConfigurePool(*pool->AddComponent<CreatePoolTerrains>(), *loadedContent,
                 RegisterSegmentTemplates(*loadedContent));
   Modules::poolTerrains = pool;
+  // The sky trail floats where a flying runner's body is: its flight height plus half its height.
+  if (!Modules::poolOthers.Get()) Modules::poolOthers = PickupPool::Build(kTrailHeight);
   GameObject::Create("LoadController")->AddComponent<TrackLoading>();
   ShowWaitMoment(PageLoading::Build(nullptr).textWaitMoment.Get());
 }
@@ -93,6 +98,7 @@ void BuildMain() {
 
   // The run start puts the runner on its spot.
   Modules::mainCharacter = Instantiate(*Templates::Find(Heroes::firstHero), container->transform);
+  PickupPool::AddMagnets(*Modules::mainCharacter.Get());
   container->AddComponent<SwipeInput>();
 
   // After a crash: the cracked screen under the save-me dialog.

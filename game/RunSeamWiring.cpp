@@ -14,6 +14,7 @@
 #include "state/Modules.h"
 #include "state/RunSeams.h"
 #include "track/EnemyController.h"
+#include "track/HighItemsController.h"
 
 namespace {
 HeroController* Runner() {
@@ -48,6 +49,9 @@ void WirePowerUps() {
 void WireRunSeams() {
   RunSeams::restartRunner = [] {
     if (HeroController* runner = Runner()) runner->ReStart();
+  };
+  RunSeams::resetPickups = [] {
+    if (HighItemsController* pool = HighItemsController::Pool()) pool->ResetAllItems();
   };
   // A revival restarts the pursuer where the revived distance puts it (far, out of sight).
   RunSeams::restartPursuerNear = [] {

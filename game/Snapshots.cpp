@@ -14,6 +14,9 @@
 #include "state/Modules.h"
 #include "track/BarrierController.h"
 #include "track/EnemyController.h"
+#include "track/HighItemsController.h"
+#include "track/ItemInformation.h"
+#include "track/MagnetController.h"
 #include "track/ShadowFixed.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -52,6 +55,7 @@ void AddStateSnapshotSections() {
   StateSnapshot::AddSection("run", WriteRunSection);
   StateSnapshot::AddSection("languages", WriteLanguagesSection);
   StateSnapshot::AddSection("stats", WriteStatsSection);
+  StateSnapshot::AddSection("pickups", WritePickupsSection);
   StateSnapshot::AddSection("pursuer", WritePursuerSection);
 }
 
@@ -182,7 +186,8 @@ void WriteTrackSection(nlohmann::json& s) {
                      {"length", seg->lengthTerrain},
                      {"supportMenu", seg->supportMenu},
                      {"startReset", seg->startReset},
-                     {"barriers", ShownBarriers(*seg)}});
+                     {"barriers", ShownBarriers(*seg)},
+                     {"pickups", LaidPickups(*seg)}});
   s["listShowTerrain"] = std::move(shown);
 }
 
@@ -203,6 +208,60 @@ nlohmann::json ShownBarriers(const TerrainInformation& segment) {
                       {"standIn", group == &segment.listInsteads}});
     }
   return list;
+}
+
+nlohmann::json LaidPickups(const TerrainInformation& segment) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const std::vector<GameObject*>* group : {&segment.listDisplays, &segment.listInsteads})
+    for (const GameObject* object : *group) {
+      const auto* item = object->GetComponent<ItemInformation>();
+      if (!item || !object->activeSelf()) continue;
+      Vector3 p = object->transform->position();
+      list.push_back({{"kind", static_cast<int>(item->typeItem)},
+                      {"name", object->name},
+                      {"lane", Mathf::RoundToInt(p.x / 5)},
+                      {"z", p.z},
+                      {"y", p.y},
+                      {"live", item->startNow},
+                      {"waiting", item->checkShowItems},
+                      {"shown", item->FirstChildShown()},
+                      {"standIn", group == &segment.listInsteads}});
+    }
+  return list;
+}
+
+void WritePickupsSection(nlohmann::json& s) {
+  s["coinPlayer"] = Modules::coinPlayer;
+  s["totalKey"] = Modules::totalKey;
+  if (Label* label = Modules::textCoinPlay.Get()) s["textCoinPlay"] = label->text;
+  HighItemsController* trail = HighItemsController::Pool();
+  s["poolPresent"] = trail != nullptr;
+  if (trail) {
+    nlohmann::json laid = nlohmann::json::array();
+    for (const std::vector<Ref<GameObject>>* list : {&trail->listCoins, &trail->listItems})
+      for (const Ref<GameObject>& object : *list) {
+        GameObject* o = object.Get();
+        if (!o || !o->activeSelf()) continue;
+        Vector3 p = o->transform->position();
+        laid.push_back({{"name", o->name}, {"x", p.x}, {"y", p.y}, {"z", p.z}});
+      }
+    s["trail"] = {{"laid", std::move(laid)},
+                  {"lockAllItem", trail->lockAllItem},
+                  {"indexLane", trail->indexLane},
+                  {"runCoinLane", trail->runCoinLane},
+                  {"totalCoinLane", trail->totalCoinLane},
+                  {"heighItems", trail->heighItems}};
+  }
+  nlohmann::json magnets = nlohmann::json::array();
+  if (GameObject* runner = Modules::mainCharacter.Get()) {
+    std::vector<MagnetController*> found;
+    runner->GetComponentsInChildren(found, true);
+    for (const MagnetController* m : found)
+      magnets.push_back({{"type", static_cast<int>(m->typeMagnet)},
+                         {"radius", m->radiusMagnet},
+                         {"pulling", m->SourceActive()}});
+  }
+  s["magnets"] = std::move(magnets);
 }
 
 void WriteModulesSection(nlohmann::json& s) {

@@ -16,6 +16,10 @@ void WriteRunSection(nlohmann::json& section);
 void WriteLanguagesSection(nlohmann::json& section);
 void WriteStatsSection(nlohmann::json& section);
 void WritePursuerSection(nlohmann::json& section);
+// The coins taken, the pickups laid ahead, the sky trail and the magnets.
+void WritePickupsSection(nlohmann::json& section);
 class TerrainInformation;
 // The barriers shown on a laid segment: kind, lane, z, length, moving or not.
 nlohmann::json ShownBarriers(const TerrainInformation& segment);
+// A laid segment's pickups that show or wait to show: kind, lane, z, height, how many coins.
+nlohmann::json LaidPickups(const TerrainInformation& segment);

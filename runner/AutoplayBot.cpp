@@ -15,9 +15,9 @@
 #include "state/Modules.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
+#include "track/ItemInformation.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
-#include "track/TrackSeams.h"
 
 namespace {
 // The buttons pages ask to be pressed to play on, in order of preference: save-me's revival, the
@@ -178,7 +178,7 @@ void AutoplayBot::SeePickups(GameObject* rows, float runnerZ, float speed) {
   for (const Transform* row : rows->transform->children())
     for (Transform* piece : row->children()) {
       GameObject& g = *piece->gameObject;
-      if (!g.activeInHierarchy() || !TrackSeams::IsPickup(g)) continue;
+      if (!g.activeInHierarchy() || !g.GetComponent<ItemInformation>()) continue;
       Vector3 p = piece->position();
       float arrive = (p.z - runnerZ) / speed;
       if (arrive < 0 || arrive > horizon) continue;

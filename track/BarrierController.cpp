@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "state/Modules.h"
 #include "track/TerrainInformation.h"
-#include "track/TrackSeams.h"
 
 namespace {
 // Across and in height the runner must be this close for the horn to sound.
@@ -44,24 +43,8 @@ void BarrierController::CallStart() {
     startNow = true;
     return;
   }
-  ShowReplacement();
+  if (GameObject* other = objectOther.Get()) TerrainInformation::ShowReplacement(*other);
   gameObject->SetActive(false);
-}
-
-void BarrierController::ShowReplacement() {
-  GameObject* other = objectOther.Get();
-  if (!other) return;
-  other->SetActive(true);
-  if (BarrierController* barrier = other->GetComponent<BarrierController>()) {
-    barrier->CallStart();
-  } else if (TrackSeams::IsPickup(*other)) {
-    TrackSeams::RestartPickup(*other);
-  } else {
-    for (Transform* child : other->transform->children()) {
-      child->gameObject->SetActive(true);
-      TrackSeams::RestartPickup(*child->gameObject);
-    }
-  }
 }
 
 void BarrierController::FixedUpdate() {

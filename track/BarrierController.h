@@ -28,6 +28,5 @@ class BarrierController : public Component {
 
  private:
   bool HiddenByRunState() const;
-  void ShowReplacement();
   void CheckHorn(float z);
 };

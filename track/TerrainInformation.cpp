@@ -2,7 +2,7 @@
 
 #include "state/Modules.h"
 #include "track/BarrierController.h"
-#include "track/TrackSeams.h"
+#include "track/ItemInformation.h"
 
 namespace {
 void AppendChildren(GameObject* group, std::vector<GameObject*>& list) {
@@ -26,7 +26,8 @@ void TerrainInformation::GetStart() {
   for (const Ref<GameObject>& group : listObjectChilds) {
     GameObject* g = group.Get();
     if (!g) continue;
-    if (g->GetComponent<BarrierController>() || TrackSeams::IsPickup(*g)) listDisplays.push_back(g);
+    if (g->GetComponent<BarrierController>() || g->GetComponent<ItemInformation>())
+      listDisplays.push_back(g);
     AppendChildren(g, listDisplays);
   }
   listOriginPointDisplays.clear();
@@ -39,8 +40,23 @@ void TerrainInformation::RestartDisplay(GameObject& display) {
   display.SetActive(true);
   if (BarrierController* barrier = display.GetComponent<BarrierController>())
     barrier->CallStart();
-  else
-    TrackSeams::RestartPickup(display);
+  else if (auto* item = display.GetComponent<ItemInformation>())
+    item->CallStart();
+}
+
+void TerrainInformation::ShowReplacement(GameObject& other) {
+  other.SetActive(true);
+  if (BarrierController* barrier = other.GetComponent<BarrierController>()) {
+    barrier->CallStart();
+  } else if (auto* item = other.GetComponent<ItemInformation>()) {
+    item->CallStart();
+  } else {
+    // A group of pickups (a coin row) stands in as a whole.
+    for (Transform* child : other.transform->children()) {
+      child->gameObject->SetActive(true);
+      if (auto* part = child->gameObject->GetComponent<ItemInformation>()) part->CallStart();
+    }
+  }
 }
 
 void TerrainInformation::HideInstead(int index) {

@@ -44,6 +44,9 @@ class TerrainInformation : public Component {
 
   // Shows a display object and restarts its barrier or pickup.
   static void RestartDisplay(GameObject& display);
+  // Shows what stands in for a barrier or pickup whose roll failed and restarts it: a barrier, a
+  // pickup, or a group of pickups.
+  static void ShowReplacement(GameObject& other);
 
  private:
   void HideInstead(int index);

@@ -7,8 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
+#include "track/ItemInformation.h"
 #include "track/TerrainInformation.h"
-#include "track/TrackSeams.h"
 
 namespace {
 bool IsCodeCharacter(char c) {
@@ -99,7 +99,7 @@ std::string CheckSegmentContents(const TerrainInformation& segment) {
     for (GameObject* object : *list) {
       const BarrierController* barrier = object->GetComponent<BarrierController>();
       if (!barrier) {
-        if (list == &segment.listDisplays && !TrackSeams::IsPickup(*object))
+        if (list == &segment.listDisplays && !object->GetComponent<ItemInformation>())
           return "track segment \"" + segment.codeTerrain + "\": the display object \"" +
                  object->name + "\" is neither a barrier nor a pickup";
         continue;

@@ -29,10 +29,21 @@ struct LaneObstacle {
   bool ramp = false;          // runs up from the ground onto the roof that follows it
 };
 
+// A coin or another pickup, in the segment's frame: it must stand clear of every barrier and
+// be within the runner's reach (running, rolling, in a jump or on a roof) from some lane.
+struct FairPickup {
+  int lane = 0;
+  float z = 0, y = 1;
+  float radius = 0.5f;  // the part the runner touches
+  std::string what = "coin";
+  int tag = 0;  // the content's own name for it, handed back in a fault
+};
+
 struct FairSegment {
   std::string code;
   float length = 0;
   std::vector<LaneObstacle> obstacles;
+  std::vector<FairPickup> pickups;
 };
 
 struct FairWorld {
@@ -41,7 +52,20 @@ struct FairWorld {
 };
 
 // "" when every stretch of the sequence (and its join back to the start) has a passable lane from
-// any starting lane, at every reach given; else a message naming the scene, the z along it and
-// the segment there.
+// any starting lane, and every pickup stands clear of the barriers within the runner's reach, at
+// every reach given; else a message naming the scene, the z along it and the segment there.
 std::string CheckSceneFair(int scene, const std::vector<const FairSegment*>& sequence,
                            const std::vector<RunnerReach>& reaches, const FairWorld& world);
+
+// A pickup that stands inside a barrier or out of the runner's reach.
+struct PickupFault {
+  const FairSegment* segment = nullptr;
+  int tag = 0;
+  std::string message;
+};
+// Every such pickup of a scene that can be run through (none for one that cannot), so that
+// content can leave them out before the scene is checked.
+std::vector<PickupFault> FindPickupFaults(int scene,
+                                          const std::vector<const FairSegment*>& sequence,
+                                          const std::vector<RunnerReach>& reaches,
+                                          const FairWorld& world);

@@ -12,14 +12,6 @@ void TrackSeams::SaveTrackPosition() {
   if (saveTrackPosition) saveTrackPosition();
 }
 
-bool TrackSeams::IsPickup(GameObject& object) {
-  return pickupCheck && pickupCheck(object);
-}
-
-void TrackSeams::RestartPickup(GameObject& object) {
-  if (pickupRestart) pickupRestart(object);
-}
-
 TrackSeams::RunnerPose TrackSeams::PoseOfRunner() {
   return runnerPose ? runnerPose() : RunnerPose{};
 }

@@ -24,12 +24,6 @@ struct TrackSeams {
   // SaveCodeRunTerrain of the saved progress; unwired, the fields alone are updated.
   static void SaveTrackPosition();
   static inline std::function<void()> saveTrackPosition;
-  // The collectibles' pickup record: whether an object carries one, and its restart when the
-  // segment is laid. Until they are wired no object is a pickup.
-  static bool IsPickup(GameObject& object);
-  static void RestartPickup(GameObject& object);
-  static inline std::function<bool(GameObject&)> pickupCheck;
-  static inline std::function<void(GameObject&)> pickupRestart;
   // What the pursuer copies of the runner (HeroController): its posture and the point of its last
   // settled lane. Unwired, or with no runner, the runner reads as running on the middle lane.
   struct RunnerPose {

@@ -7,12 +7,14 @@
 #include "content/track/BarrierShapes.h"
 #include "content/track/BuildHelpers.h"
 #include "content/track/MeshBuilder.h"
+#include "content/track/PickupBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "track/BarrierInformation.h"
 #include "track/ChangeLightFence.h"
+#include "track/ItemInformation.h"
 #include "track/TerrainInformation.h"
 
 namespace {
@@ -205,6 +207,8 @@ void AddTunnels(GameObject& root, GameObject& markers, const SegmentDesign& d) {
                                        {0, 3, -d.length * 0.5f + (start ? t.zNear : t.zFar)},
                                        {21, 6, 0.5f}, "Default");
       marker->GetComponent<BoxCollider>()->isTrigger = true;
+      marker->AddComponent<ItemInformation>()->typeItem =
+          start ? TypeItems::startTunner : TypeItems::endTunner;
     }
   }
   for (float zb : d.footbridges) {
@@ -303,7 +307,8 @@ void BuildSegment(GameObject& root, const SegmentDesign& d) {
   BuildBarriers(*barriers, *insteads, d);
   record->containDisplays = barriers;
   record->containInsteads = insteads;
-  // Coin rows and pickups: groups of display objects, filled by the collectibles.
+  // Coin rows and pickups: groups whose children are the display objects.
   record->coinDisplays = Child(root, "Pickups");
   record->coinInsteads = Child(root, "PickupInsteads");
+  BuildPickups(*record->coinDisplays, *record->coinInsteads, d);
 }

@@ -3,10 +3,12 @@
 // designs those codes name. Normal themes come first (scene 0 opens the first run and the
 // tutorial, so it starts on plain track); bonus themes are laid and run in reverse.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "state/TypeItems.h"
 #include "track/TrackContentCheck.h"
 #include "track/TrackFairness.h"
 
@@ -51,6 +53,25 @@ struct BarrierDesign {
   int percentPlay = 100;
 };
 
+// A coin row or a single pickup on a segment, in the segment's frame like a barrier: z from the
+// near end (the first coin's), lane -1, 0 or 1, y the height of its centre. A row of coins rises
+// by arc in its middle, to follow a jump.
+struct PickupDesign {
+  TypeItems kind = TypeItems::coin;
+  int lane = 0;
+  float z = 0;
+  float y = 1;
+  int count = 1;      // coins in a row (other kinds are single)
+  float spacing = 3;  // between the coins of a row, along z
+  float arc = 0;
+  int percentShow = 100;
+  int other = -1;  // the coin row among the segment's pickup stand-ins shown when the roll fails
+  uint32_t leftOut = 0;  // coins of the row (bit i for coin i) left out: out of the runner's reach
+  bool Has(int i) const { return i >= 0 && i < count && !(i < 32 && (leftOut >> i) & 1u); }
+  // The centre of the coin at index i.
+  Vector3 At(int i) const;
+};
+
 // Covered stretches of a segment, z from the segment's near end.
 struct SpanDesign {
   float zNear = 0, zFar = 0;
@@ -68,12 +89,14 @@ struct SegmentDesign {
   Feature feature = Feature::Plain;
   unsigned seed = 1;
   std::vector<BarrierDesign> barriers;
-  std::vector<BarrierDesign> insteads;  // stand-ins, hidden until a roll shows one
-  std::vector<SpanDesign> tunnels;      // a roof over every lane: no head start under it
-  std::vector<float> footbridges;       // high bridges across that do not stop a head start
-  bool signals = false;                 // signal lights beside the track
-  bool droppingFloor = false;           // the floor is of pieces that drop once landed on
-  int percentDrop = 0;                  // chance a landing drops a piece
+  std::vector<BarrierDesign> insteads;       // stand-ins, hidden until a roll shows one
+  std::vector<SpanDesign> tunnels;           // a roof over every lane: no head start under it
+  std::vector<float> footbridges;            // high bridges across that do not stop a head start
+  bool signals = false;                      // signal lights beside the track
+  bool droppingFloor = false;                // the floor is of pieces that drop once landed on
+  int percentDrop = 0;                       // chance a landing drops a piece
+  std::vector<PickupDesign> pickups;         // coin rows and pickups, laid at every laying
+  std::vector<PickupDesign> pickupInsteads;  // coin rows standing in for pickups
 };
 
 struct TrackTheme {
@@ -89,6 +112,9 @@ struct TrackContent {
 
 // The game's themes and designs (data only).
 TrackContent GameTrackContent();
+// Leaves out every coin and pickup the fairness walk finds inside a barrier or out of the
+// runner's reach in some scene (a pickup whose stand-in row is wholly left out keeps no stand-in).
+void LeaveOutUnreachablePickups(TrackContent& content);
 // "" when the content keeps every rule and every scene can be run through, else a message naming
 // the offending code or scene.
 std::string CheckTrackThemes(const TrackContent& content, const TrackContentRules& rules);

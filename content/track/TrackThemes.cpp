@@ -1,5 +1,6 @@
 // The themes of the track: three normal scenes (city, forest, canyon) and the bonus sky road.
 
+#include "content/track/CoinPlacement.h"
 #include "content/track/TrackContent.h"
 
 namespace {
@@ -122,6 +123,29 @@ struct ThemeStyle {
   int replacement;   // percentShow of the train that may leave its place to a hurdle
 };
 
+// Coins on every design; a power-up (by the chance given, a coin row in its place otherwise) on
+// most, the rarer ones further along. Mission and challenge pickups show only while one runs.
+void LayPickups(std::vector<SegmentDesign>& d) {
+  struct Offer {
+    int design;
+    TypeItems kind;
+    int percent;
+  };
+  static const Offer offers[] = {
+      {1, TypeItems::key, 25},           {2, TypeItems::magnet, 35},
+      {3, TypeItems::missions, 100},     {4, TypeItems::sneaker, 30},
+      {5, TypeItems::mysteryBox, 25},    {6, TypeItems::xpoint, 30},
+      {7, TypeItems::challenge, 100},    {8, TypeItems::jetpack, 30},
+      {9, TypeItems::hoverboard, 25},    {10, TypeItems::trampoline, 30},
+      {11, TypeItems::scoreBooster, 15}, {12, TypeItems::headStart, 15},
+      {13, TypeItems::hoverbike, 25},    {14, TypeItems::key, 30},
+      {0, TypeItems::roadBonus, 5},      {3, TypeItems::balloon, 10},
+      {11, TypeItems::challenge, 100},   {9, TypeItems::missions, 100},
+  };
+  for (SegmentDesign& s : d) PlaceCoins(s);
+  for (const Offer& o : offers) PlacePowerUp(d[static_cast<size_t>(o.design)], o.kind, o.percent);
+}
+
 void AddNormalTheme(TrackContent& content, const std::string& name, const ThemeStyle& t) {
   auto code = [&](int n) {
     return std::string(1, t.letter) + (n < 10 ? "0" : "") + std::to_string(n);
@@ -166,6 +190,7 @@ void AddNormalTheme(TrackContent& content, const std::string& name, const ThemeS
   if (t.footbridges)
     for (int n : {3, 11}) d[n].footbridges = {d[n].length * 0.5f};
 
+  LayPickups(d);
   for (SegmentDesign& s : d) content.designs.push_back(std::move(s));
   // Easy at the start, each stretch harder than the one before; the tutorial runs on the first
   // four, which are plain.
@@ -199,6 +224,8 @@ void AddBonusTheme(TrackContent& content) {
     s.barriers = layouts[n];
     s.droppingFloor = true;
     s.percentDrop = static_cast<int>(15 + 6 * n);
+    PlaceCoins(s);
+    if (n > 0) PlacePowerUp(s, TypeItems::boxBonus, 60);
     content.designs.push_back(std::move(s));
     theme.codes.push_back(c);
     if (n == 0) theme.codes.push_back(c);
@@ -213,5 +240,6 @@ TrackContent GameTrackContent() {
   AddNormalTheme(content, "Forest", {&forest, 'F', -1, -0.4f, false, 60});
   AddNormalTheme(content, "Canyon", {&canyon, 'D', 1, -0.6f, true, 40});
   AddBonusTheme(content);
+  LeaveOutUnreachablePickups(content);
   return content;
 }

@@ -38,8 +38,6 @@ void ResetSharedState() {
   TrackSeams::groundProbe = nullptr;
   TrackSeams::saveTrackPosition = nullptr;
   TrackSeams::runnerPose = nullptr;
-  TrackSeams::pickupCheck = nullptr;
-  TrackSeams::pickupRestart = nullptr;
   PictureRequests::SetStarter(nullptr);
   Ads::SetProvider(nullptr);
 

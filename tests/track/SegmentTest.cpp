@@ -15,9 +15,9 @@
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/ItemInformation.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackContentCheck.h"
-#include "track/TrackSeams.h"
 
 namespace {
 class Segments : public ::testing::Test {
@@ -98,7 +98,7 @@ TEST_F(Segments, CollectsGroupsInOrderWithTheirPlaces) {
   GameObject* inGroup = Barrier(*group, 9);
   record->coinDisplays = coins;
   record->listObjectChilds = {group};
-  TrackSeams::pickupCheck = [&](GameObject& o) { return &o == coin; };
+  coin->AddComponent<ItemInformation>();
   record->GetStart();
   // Grandchildren of the coin group, then a barrier group itself and its children.
   ASSERT_EQ(record->listDisplays.size(), 3u);
@@ -113,9 +113,10 @@ TEST_F(Segments, CollectsGroupsInOrderWithTheirPlaces) {
 TEST_F(Segments, ResetAtOnceRestoresEveryPlaceAndRestartsPickups) {
   TerrainInformation* seg = Build(3, 5);
   GameObject* pickup = GameObject::Create("Key", seg->containDisplays->transform);
-  int restarts = 0;
-  TrackSeams::pickupCheck = [&](GameObject& o) { return &o == pickup; };
-  TrackSeams::pickupRestart = [&](GameObject& o) { restarts += &o == pickup; };
+  auto* item = pickup->AddComponent<ItemInformation>();
+  item->typeItem = TypeItems::key;
+  Modules::statusGame = StatusGame::play;
+  Modules::gameGuide = "NO";
   seg->GetStart();
   Disturb(*seg);
   pickup->SetActive(false);
@@ -123,7 +124,7 @@ TEST_F(Segments, ResetAtOnceRestoresEveryPlaceAndRestartsPickups) {
   EXPECT_EQ(ReadyDisplays(*seg), 5);
   EXPECT_EQ(HiddenInsteads(*seg), 3);
   EXPECT_TRUE(pickup->activeSelf());
-  EXPECT_EQ(restarts, 1);
+  EXPECT_TRUE(item->startNow) << "restarted";
   EXPECT_FALSE(seg->startReset);
 }
 
