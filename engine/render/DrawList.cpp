@@ -142,7 +142,7 @@ RenderView RenderView::Looking(Vector3 position, Quaternion rotation, float fiel
 }
 
 void DrawList::Build(const RenderView& view, const std::vector<MeshRenderer*>& renderers,
-                     const CurvedWorld* curve, bool fogOn) {
+                     const CurvedWorld* curve, bool fogOn, float fogEnd) {
   instances.clear();
   opaque.clear();
   transparent.clear();
@@ -173,6 +173,9 @@ void DrawList::Build(const RenderView& view, const std::vector<MeshRenderer*>& r
       center += shift;
     }
     if (!SphereVisible(planes, center, radius)) continue;
+    // Hidden by the fog: its nearest point is past the fog's end.
+    if (fogOn && mat.fog && fogEnd > 0 && -view.view.MultiplyPoint(center).z - radius > fogEnd)
+      continue;
     uint32_t flags = (mat.lit ? kDrawLit : 0) | (mat.fog && fogOn ? kDrawFog : 0) |
                      (curved ? kDrawCurved : 0) | (mat.mainTexture ? kDrawTextured : 0) |
                      (mat.transparent ? kDrawTransparent : 0) |

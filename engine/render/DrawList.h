@@ -61,8 +61,10 @@ struct DrawList {
   std::vector<float> instances;
   std::vector<DrawBatch> opaque, transparent;
 
+  // With fog on, a fogged renderer wholly beyond fogEnd (depth along the view) would be drawn in
+  // the fog's colour alone and is left out; fogEnd 0 keeps everything.
   void Build(const RenderView& view, const std::vector<MeshRenderer*>& renderers,
-             const CurvedWorld* curve, bool fogOn);
+             const CurvedWorld* curve, bool fogOn, float fogEnd = 0);
   size_t DrawCalls() const { return opaque.size() + transparent.size(); }
 
  private:

@@ -56,7 +56,7 @@ void Renderer::Render() {
     bool clearColor = camera->clearFlags == F::Skybox || camera->clearFlags == F::SolidColor;
     gpu.Clear(clearColor, camera->clearFlags != F::Nothing, camera->backgroundColor);
     RenderView view = RenderView::Of(*camera, w, h, curve);
-    list_.Build(view, scene_.renderers, curve, RenderSettings::fog);
+    list_.Build(view, scene_.renderers, curve, RenderSettings::fog, RenderSettings::fogEndDistance);
     gpu.DrawBatches(view, list_, list_.opaque, lighting);
     if (sky) gpu.DrawSky(view, *camera, *RenderSettings::skybox, RenderSettings::fogColor);
     gpu.DrawBatches(view, list_, list_.transparent, lighting);

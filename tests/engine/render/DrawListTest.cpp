@@ -18,13 +18,13 @@ struct Built {
   size_t renderers = 0;
 };
 
-Built BuildFor(World& world, Camera* camera) {
+Built BuildFor(World& world, Camera* camera, float fogEnd = 0) {
   SceneContents scene;
   scene.Collect(world);
   Built b;
   b.renderers = scene.renderers.size();
   RenderView view = RenderView::Of(*camera, 480, 800, CurvedWorld::Active());
-  b.list.Build(view, scene.renderers, CurvedWorld::Active(), true);
+  b.list.Build(view, scene.renderers, CurvedWorld::Active(), true, fogEnd);
   return b;
 }
 
@@ -41,6 +41,22 @@ GameObject* Thing(const MeshPtr& mesh, MaterialPtr material, Vector3 at) {
   return g;
 }
 }  // namespace
+
+TEST(DrawList, LeavesOutWhatTheFogHidesWhole) {
+  World world;
+  Camera* camera = GameObject::Create("MainCamera")->AddComponent<Camera>();
+  camera->farClipPlane = 1000;
+  MeshPtr box = Mesh::Box();  // unit box: reaches 0.87 from its centre
+  auto fogged = std::make_shared<Material>("fogged");
+  auto clear = std::make_shared<Material>("clear");
+  clear->fog = false;
+  Thing(box, fogged, {0, 0, 100});     // within the fog
+  Thing(box, fogged, {0, 0, 200.5f});  // straddles its end: partly visible
+  Thing(box, fogged, {0, 0, 260});     // wholly past it
+  Thing(box, clear, {0, 0, 260});      // past it, but not fogged
+  EXPECT_EQ(Instances(BuildFor(world, camera, 200).list.opaque), 3u);
+  EXPECT_EQ(Instances(BuildFor(world, camera).list.opaque), 4u) << "no fog end, nothing cut";
+}
 
 TEST(DrawList, GroupsByMeshTextureAndShadingNotByColour) {
   World world;
