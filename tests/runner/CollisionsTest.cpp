@@ -362,7 +362,8 @@ TEST_F(Collisions, AWornBoardBreaksInsteadOfACrashAndClearsTheWay) {
   GameObject* hurdle = Encounter("Hurdle", 40);
   ASSERT_TRUE(hurdle);
   GoToLane(LaneOf(hurdle));
-  Modules::useSkis = true;
+  hero().UseSkis();  // the board ends through its timer panel
+  ASSERT_TRUE(Modules::useSkis);
   ASSERT_TRUE(
       Until(10, [] { return !Modules::useSkis || Modules::statusGame != StatusGame::play; }));
   nlohmann::json registry = Registry();
@@ -434,6 +435,7 @@ TEST_F(PickupTriggers, EachKindGoesToItsHandlerAndKindsWithoutOneAreLoggedOnce) 
   auto record = [&](HeroController&, TypeItems kind, float) { applied.push_back(kind); };
   PickupDispatch::SetHandler(TypeItems::coin, record);
   PickupDispatch::SetHandler(TypeItems::trampoline, record);
+  PickupDispatch::SetHandler(TypeItems::key, nullptr);  // a kind whose effect has not landed
   auto touch = [&](const char* name, Vector3 at) {
     GameObject* object = GameObject::Create(name);
     object->transform->SetPosition(at);
@@ -462,21 +464,5 @@ TEST_F(PickupTriggers, EachKindGoesToItsHandlerAndKindsWithoutOneAreLoggedOnce) 
   EXPECT_NEAR(at().z, 2, 1e-3) << "moved onto the trampoline";
   EXPECT_EQ(resets, 4);  // coin, two keys, trampoline
   EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "the kind without a handler, told once";
-}
-}  // namespace
-
-namespace {
-TEST_F(Collisions, AWornBoardTakesAFrontCrashAndTheRunGoesOn) {
-  hero().UseSkis();
-  ASSERT_TRUE(Modules::useSkis);
-  GameObject* hurdle = Encounter("Hurdle", 40);
-  ASSERT_TRUE(hurdle);
-  GoToLane(LaneOf(hurdle));
-  ASSERT_TRUE(Until(10, [] { return !Modules::useSkis; })) << "the board broke";
-  EXPECT_EQ(Modules::statusGame, StatusGame::play);
-  EXPECT_EQ(Modules::distanceEnemy, 2);
-  EXPECT_EQ(Modules::GetChildGameObject(Modules::mainCharacter.Get(), "Skis"), nullptr);
-  EXPECT_EQ(StateSnapshot::Take(world)["powerUps"]["active"].size(), 0u);
-  EXPECT_EQ(hero().typeAniRun, TypeAniRun::runNormal);
 }
 }  // namespace
