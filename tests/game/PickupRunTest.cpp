@@ -129,8 +129,10 @@ TEST_F(PickupRun, ARocketFlightLaysTheSkyTrailAndTakesIt) {
   GameObject* column = GameObject::Create("ContainMesItems");
   Modules::containMesItems = column;
   GameObject* panel = GameObject::Create("PanelShowEatItems", column->transform);
-  panel->AddComponent<PanelShowUseItem>()->codeItemNow = TypeItems::jetpack;
-  hero().speedJumpRocket = 30;  // a quick climb: the trail is laid at the top
+  auto* timer = panel->AddComponent<PanelShowUseItem>();
+  timer->codeItemNow = TypeItems::jetpack;
+  timer->timeUseItem = {60, 60};  // longer than the test: it ends the flight itself
+  hero().speedJumpRocket = 30;    // a quick climb: the trail is laid at the top
   hero().CreateEffectItemFly(1);
   hero().JumpHero();
   Seconds(4);
