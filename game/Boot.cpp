@@ -14,6 +14,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/physics/PhysicsSnapshot.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/StatsOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameResources.h"
 #include "game/GameScenes.h"
@@ -81,6 +82,7 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   AddPowerUpsSnapshotSection();
   RegisterPhysicsSnapshot();
   if (options.autoplay) InstallAutoplay(*options.autoplay, options.seed.value_or(1));
+  if (!options.headless) StatsOverlay::Install();  // F3
   world.LoadScene("Loading");
   if (options.exercise == "saves") SaveExercise::Install();
   return true;

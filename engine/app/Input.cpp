@@ -104,7 +104,8 @@ KeyCode Input::KeyFromName(std::string_view name) {
                                 {"back", KeyCode::Escape},
                                 {"enter", KeyCode::Return},
                                 {"return", KeyCode::Return},
-                                {"backspace", KeyCode::Backspace}};
+                                {"backspace", KeyCode::Backspace},
+                                {"f3", KeyCode::F3}};
   for (const Entry& e : table)
     if (e.name == name) return e.key;
   return KeyCode::None;

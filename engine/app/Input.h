@@ -23,7 +23,8 @@ enum class KeyCode {
   Space,
   Escape,
   Return,
-  Backspace
+  Backspace,
+  F3
 };
 
 struct InputEvent {

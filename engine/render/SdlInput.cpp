@@ -43,6 +43,8 @@ KeyCode SdlInput::KeyFor(SDL_Scancode key) {
       return KeyCode::Return;
     case SDL_SCANCODE_BACKSPACE:
       return KeyCode::Backspace;
+    case SDL_SCANCODE_F3:
+      return KeyCode::F3;
     default:
       return KeyCode::None;
   }
