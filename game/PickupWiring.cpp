@@ -1,12 +1,10 @@
 #include "game/PickupWiring.h"
 
-#include "content/pickups/PickupObjects.h"
 #include "engine/core/GameObject.h"
+#include "runner/HeroController.h"
 #include "runner/PickupDispatch.h"
-#include "state/Modules.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
-#include "track/ItemTaking.h"
 
 void WirePickups() {
   PickupDispatch::readPickup = [](GameObject& object, PickupTouch& touch) {
@@ -31,12 +29,11 @@ void WirePickups() {
     else
       pool->PlayEffectEatItems(at);
   };
-  // A fresh balloon where the pickup stands: live objects are never copied.
-  PickupDispatch::makeCarriedBalloon = [](GameObject& pickup) {
-    GameObject* balloon = PickupObjects::Build(nullptr, TypeItems::balloon);
-    balloon->transform->SetPosition(pickup.transform->position());
-    return balloon;
-  };
-  PickupDispatch::SetHandler(TypeItems::coin,
-                             [](HeroController&, TypeItems, float) { ItemTaking::CountCoin(); });
+  // A balloon ride hides the sky trail: the ride has no trail of its own.
+  PickupDispatch::SetHandler(TypeItems::balloon,
+                             [](HeroController& runner, TypeItems kind, float x) {
+                               runner.RunFunctionItem(kind, x, false);
+                               if (HighItemsController* pool = HighItemsController::Pool())
+                                 pool->ResetAllItems();
+                             });
 }

@@ -38,7 +38,7 @@ GameObject* TakenEffect(Transform* parent, const char* name, Color colour, int c
   GameObject* effect = GameObject::Create(name, parent);
   effect->AddComponent<PlayParticle>()->audioPlay = GameSounds::Get(sound);
   GameObject* burst = GameObject::Create("Burst", effect->transform);
-  Sparks(*burst, colour, count, 6, 0.35f);
+  Sparks(*burst, colour, count, 6, 0.25f);
   GameObject* ring = GameObject::Create("Glow", effect->transform);
   Sparks(*ring, {1, 1, 0.85f, 0.9f}, 4, 1, 0.9f)->startLifetime = 0.25f;
   return effect;

@@ -1,0 +1,79 @@
+// A frame with 200 coins spinning and 20 on their way to the magnet, against the same frame
+// without them: the cost the coins add and their heap allocations per frame.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "content/pickups/PickupObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "state/Modules.h"
+#include "track/ItemInformation.h"
+#include "track/MagnetController.h"
+#include "track/MoveToMagnet.h"
+
+namespace {
+constexpr int kSpinning = 200;
+constexpr int kPulled = 20;
+
+struct CoinWorld {
+  World world;
+  explicit CoinWorld(bool coins) {
+    Log::SetMinimumLevel(LogLevel::Warning);
+    world.AddSystem<PhysicsWorld>();
+    Modules::gameGuide = "NO";
+    Modules::statusGame = StatusGame::play;
+    Modules::useMagnet = true;
+    GameObject* runner = GameObject::Create("Runner");
+    Modules::mainCharacter = runner;
+    GameObject* holder = GameObject::Create("MagnetCoins", runner->transform);
+    auto* magnet = holder->AddComponent<MagnetController>();
+    magnet->radiusMagnet = 14;
+    if (!coins) return;
+    GameObject* segment = GameObject::Create("Segment");
+    // Rows along the three lanes, 20 to 49 units ahead: all shown, all spinning, out of the
+    // magnet's reach.
+    for (int i = 0; i < kSpinning; ++i) {
+      GameObject* coin = PickupObjects::Build(segment->transform, TypeItems::coin);
+      coin->transform->localPosition = {5.0f * static_cast<float>(i % 3 - 1), 1,
+                                        20 + 29.0f * static_cast<float>(i) / kSpinning};
+      coin->GetComponent<ItemInformation>()->CallStart();
+    }
+    world.Frame(1.0f / 60.0f);  // shown: they are within 50 units
+    // Coins on their way, slow enough never to arrive.
+    for (int i = 0; i < kPulled; ++i) {
+      GameObject* coin = PickupObjects::Build(segment->transform, TypeItems::coin);
+      coin->transform->localPosition = {static_cast<float>(i % 5) - 2, 1, 3 + 0.3f * i};
+      auto* pull = coin->AddComponent<MoveToMagnet>();
+      pull->myMagnet = holder;
+      pull->speedMove = 1e-6f;
+      pull->radiusEnd = 0.01f;
+    }
+    for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
+  }
+};
+
+void Run(benchmark::State& state, bool coins) {
+  CoinWorld w(coins);
+  long long frames = 0;
+  long long allocations = AllocationCount();
+  for (auto _ : state) {
+    w.world.Frame(1.0f / 60.0f);
+    ++frames;
+  }
+  state.counters["allocsPerFrame"] = static_cast<double>(AllocationCount() - allocations) / frames;
+}
+
+void BM_FrameWithoutCoins(benchmark::State& state) {
+  Run(state, false);
+}
+void BM_FrameWith200SpinningAnd20Pulled(benchmark::State& state) {
+  Run(state, true);
+}
+}  // namespace
+
+BENCHMARK(BM_FrameWithoutCoins);
+BENCHMARK(BM_FrameWith200SpinningAnd20Pulled);
+BENCHMARK_MAIN();
