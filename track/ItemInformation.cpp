@@ -74,6 +74,7 @@ void ItemInformation::CallStart() {
     gameObject->SetActive(false);
     return;
   }
+  spinStep_ = Quaternion::Euler(0, speedRotate * Time::fixedDeltaTime, 0);
   startNow = true;
 }
 

@@ -46,4 +46,6 @@ class ItemInformation : public Component {
   // Replaces meshShow by a copy of the mission or challenge model; false when there is none.
   bool TakeMissionModel();
   bool ShowModel(const struct Template* model);
+  void ShowItemsAt(float z);
+  Quaternion spinStep_;  // one physics step's turn, made at the reset
 };
