@@ -113,22 +113,24 @@ void ItemInformation::ResetItem() {
 void ItemInformation::FixedUpdate() {
   if (!startNow) return;
   if (GameObject* mesh = meshShow.Get(); mesh && mesh->activeSelf())
-    mesh->transform->localRotation = mesh->transform->localRotation *
-                                     Quaternion::Euler(0, speedRotate * Time::fixedDeltaTime, 0);
-  if (Modules::statusGame == StatusGame::play &&
-      transform->position().z <= -Modules::rangeHireBack) {
+    mesh->transform->localRotation = mesh->transform->localRotation * spinStep_;
+  const float z = transform->position().z;
+  if (Modules::statusGame == StatusGame::play && z <= -Modules::rangeHireBack) {
     gameObject->SetActive(false);
     return;
   }
-  if (typeItem == TypeItems::coin || heightItem) UpdateShowItems();
+  if (typeItem == TypeItems::coin || heightItem) ShowItemsAt(z);
 }
 
 void ItemInformation::UpdateShowItems() {
+  ShowItemsAt(transform->position().z);
+}
+
+void ItemInformation::ShowItemsAt(float z) {
   if (!startNow || !checkShowItems || IsPulled()) return;
   bool flying = Modules::useRocket || Modules::useCable;
   bool wanted = heightItem ? (Modules::useJumper || flying) : !flying;
   if (!wanted) return;
-  float z = transform->position().z;
   if (z > Modules::rangeShowCoin || z <= RunnerZ()) return;
   if (Modules::reducedEffect <= 1 && Modules::statusGame == StatusGame::play)
     if (HighItemsController* pool = HighItemsController::Pool()) pool->PlayEffectCoin(transform);
