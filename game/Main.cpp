@@ -9,6 +9,7 @@
 #include "engine/ui/UiDemo.h"
 #include "game/Boot.h"
 #include "game/LanguageDemo.h"
+#include "game/PowerUpDemo.h"
 #include "game/WindowLook.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
        [](World& world, std::string&) { return RenderDemo::Build(world) != nullptr; }},
       {"ui", "a dialog with text in every language, a list, a slider and an input field",
        BootUiDemo},
+      {"powerups", "a run in which the runner takes each power-up in turn", BootPowerUpDemo},
       {"languages", "the menu and the in-run display in the desktop's language (LANG, LC_ALL)",
        BootLanguageDemo},
   };

@@ -213,21 +213,21 @@ const Template& Recipe(const char* name, void (*build)(GameObject&)) {
 const ItemAddHero& ItemModels::ShoeLeft() {
   static const ItemAddHero item =
       Item(Recipe("ItemShoeLeft", [](GameObject& g) { BuildShoe(g, true); }),
-           {{"N01", HeroBones::footL, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}}});
+           {{"N01", HeroBones::footL, {0, 0, 0}, {0, 0, 0}, {1.25f, 1.25f, 1.25f}}});
   return item;
 }
 
 const ItemAddHero& ItemModels::ShoeRight() {
   static const ItemAddHero item =
       Item(Recipe("ItemShoeRight", [](GameObject& g) { BuildShoe(g, false); }),
-           {{"N01", HeroBones::footR, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}}});
+           {{"N01", HeroBones::footR, {0, 0, 0}, {0, 0, 0}, {1.25f, 1.25f, 1.25f}}});
   return item;
 }
 
 const ItemAddHero& ItemModels::Magnet() {
   static const ItemAddHero item =
       Item(Recipe("ItemMagnet", BuildMagnet),
-           {{"N01", HeroBones::handR, {0, -0.02f, 0}, {0, 0, 0}, {1, 1, 1}}});
+           {{"N01", HeroBones::handR, {0, -0.02f, 0}, {0, 0, 0}, {1.8f, 1.8f, 1.8f}}});
   return item;
 }
 
