@@ -90,6 +90,11 @@ void WritePowerUps(nlohmann::json& s) {
   if (!hero) return;
   s["typeAniRun"] = static_cast<int>(hero->typeAniRun);
   s["mesAniRunNow"] = static_cast<int>(hero->mesAniRunNow);
+  if (GameObject* balloon = hero->myHotAirBalloon.Get()) {
+    Vector3 p = balloon->transform->position();
+    s["balloonPosition"] = {p.x, p.y, p.z};
+    s["balloonShown"] = balloon->activeInHierarchy();
+  }
   s["balloon"] = {{"present", static_cast<bool>(hero->myHotAirBalloon)},
                   {"mesFlyBalloon", hero->mesFlyBalloon},
                   {"isFlying", hero->isFlying},
