@@ -35,8 +35,12 @@ void Line(Image& image, Vector2 a, Vector2 b, uint8_t alpha) {
   int steps = std::max(1, static_cast<int>(length));
   for (int i = 0; i <= steps; ++i) {
     Vector2 p = Vector2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
-    Dot(image, static_cast<int>(p.x), static_cast<int>(p.y), alpha);
-    Dot(image, static_cast<int>(p.x) + 1, static_cast<int>(p.y), alpha / 2);
+    // Two pixels wide with a soft edge: still a crack once stretched over the screen.
+    int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    Dot(image, x, y, alpha);
+    Dot(image, x + 1, y, alpha);
+    Dot(image, x, y + 1, alpha / 2);
+    Dot(image, x + 2, y, alpha / 3);
   }
 }
 

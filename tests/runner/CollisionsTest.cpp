@@ -280,6 +280,41 @@ TEST_F(Collisions, ACrashOffersSaveMeAndARevivalCostsTheSavedKeys) {
   EXPECT_EQ(Modules::SaveMePrice(), 2);
 }
 
+TEST_F(Collisions, EachCrashKindHasItsPostureClipAndOfferDelay) {
+  OpenRoad();
+  struct Case {
+    TypeFalling kind;
+    StatusHero posture;
+    TypeAniRun clip;
+    float offerAfter;
+    bool crackedScreen;
+  };
+  const Case cases[] = {
+      {TypeFalling::front, StatusHero::fallA, TypeAniRun::dieFront, 1, false},
+      {TypeFalling::back, StatusHero::fallA, TypeAniRun::dieBack, 1, false},
+      {TypeFalling::backScene, StatusHero::fallB, TypeAniRun::dieBackScene, 2, true},
+      {TypeFalling::policeCatch, StatusHero::fallC, TypeAniRun::dieCatch, 3, false},
+  };
+  Modules::totalKey = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    hero().ColliderWithBarrier(c.kind);
+    nlohmann::json runner = Runner();
+    EXPECT_EQ(runner["statusHero"], static_cast<int>(c.posture));
+    EXPECT_EQ(runner["mesAniRunNow"], static_cast<int>(c.clip));
+    EXPECT_EQ(Registry()["statusGame"], static_cast<int>(StatusGame::over));
+    Seconds(c.offerAfter - 0.1f);
+    EXPECT_FALSE(Modules::mesSaveMeBox->activeSelf());
+    EXPECT_EQ(Modules::panelCrackGlass->activeSelf(), c.crackedScreen) << "once the clip is done";
+    Seconds(0.2f);
+    ASSERT_TRUE(Modules::mesSaveMeBox->activeSelf());
+    Offer().ButtonSaveMeClick();
+    EXPECT_FALSE(Modules::panelCrackGlass->activeSelf()) << "a revival takes the cracks away";
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    Seconds(0.5f);
+  }
+}
+
 TEST_F(Collisions, ADeclinedOrUnaffordableOfferEndsTheRun) {
   struct Case {
     const char* name;
