@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/physics/PhysicsSnapshot.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/GameResources.h"
 #include "game/GameScenes.h"
+#include "game/MainPageSnapshot.h"
 #include "game/PickupWiring.h"
 #include "game/PlatformWiring.h"
 #include "game/RunSeamWiring.h"
@@ -57,6 +59,7 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   // No advert network on the desktop: the stand-in completes at once unless asked to show.
   Ads::SetProvider(std::make_unique<TestAdProvider>(options.testAds && !options.headless));
   world.AddSystem<PhysicsWorld>();
+  Screen::safeAreaTop = options.safeAreaTop;
   UiSystem::Get();
   PublishGameResources();
   // The store of this boot's data directory (a test may boot several games in one process).
@@ -79,6 +82,7 @@ bool BootGameWith(TrackContent content, World& world, const CommandLine& options
   RegisterGameScenes(std::move(content), options.headless && !options.autoplay);
   AddStateSnapshotSections();
   AddRunnerSnapshotSection();
+  AddMainPageSnapshotSection();
   AddPowerUpsSnapshotSection();
   RegisterPhysicsSnapshot();
   if (options.autoplay) InstallAutoplay(*options.autoplay, options.seed.value_or(1));

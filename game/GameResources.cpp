@@ -72,7 +72,7 @@ void PublishIcons() {
       Modules::listChallenge.push_back(
           {icon.value, icon.value.size() == 1 ? PickupObjects::LetterModel(icon.value[0]) : nullptr,
            icon.sprite});
-    else
+    else if (icon.slot != "pageArt")  // the pages' own pictures, taken by name
       Log::Error("The icon table names no registry slot " + icon.slot);
   }
 }

@@ -6,9 +6,11 @@
 #include "content/heroes/Heroes.h"
 #include "content/heroes/ItemModels.h"
 #include "content/pages/HudPlay.h"
+#include "content/pages/MenuMain.h"
 #include "content/pages/PageLoading.h"
 #include "content/pages/PanelCrackGlass.h"
 #include "content/pages/PanelShowEatItems.h"
+#include "content/pages/dialogs/MesPauseGame.h"
 #include "content/pages/dialogs/MesSaveMe.h"
 #include "content/pickups/PickupPool.h"
 #include "content/pursuer/Pursuer.h"
@@ -18,10 +20,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CurvedWorld.h"
 #include "engine/render/Light.h"
-#include "game/AutoRunStart.h"
 #include "game/GameResources.h"
+#include "game/RunEndPanel.h"
 #include "game/TrackLoading.h"
-#include "runner/SwipeInput.h"
+#include "pages/PageMainGame.h"
 #include "state/LoadDataGame.h"
 #include "state/Modules.h"
 #include "track/CheckActiveMain.h"
@@ -45,6 +47,66 @@ void BuildLoading() {
   if (!Modules::poolOthers.Get()) Modules::poolOthers = PickupPool::Build(kTrailHeight);
   GameObject::Create("LoadController")->AddComponent<TrackLoading>();
   ShowWaitMoment(PageLoading::Build(nullptr).textWaitMoment.Get());
+}
+
+// The other five page containers, each with its "MainCamera"; they fill in as their pages land.
+Ref<GameObject> PageContainer(const char* name) {
+  GameObject* page = GameObject::Create(name);
+  GameObject::Create("MainCamera", page->transform);
+  page->SetActive(false);
+  return page;
+}
+
+void BuildMainPage(GameObject& container, GameObject& cameraObject) {
+  auto* page = cameraObject.AddComponent<PageMainGame>();
+  page->restartByItself = restartByItself;
+  page->enemyLeft = Templates::Find(Pursuer::enemyTemplate);
+  page->policeCar = Templates::Find(Pursuer::carTemplate);
+  page->containMainGame = &container;
+  page->containHeroConstruct = PageContainer("ContainHeroConstruct");
+  page->containAchievement = PageContainer("ContainAchievement");
+  page->containShopItem = PageContainer("ContainShopItem");
+  page->containHighScore = PageContainer("ContainHighScore");
+  page->containOpenBox = PageContainer("ContainOpenBox");
+
+  HudPlay hud = HudPlay::Build(container.transform, page);
+  page->containUIPlay = hud.containUIPlay;
+  page->textCoinPlay = hud.textCoinPlay;
+  page->textScorePlay = hud.textScorePlay;
+  page->textXPointPlay = hud.textXPointPlay;
+  page->textHighScore = hud.textHighScore;
+  page->containMesItems = hud.containMesItems;
+  page->containButtonBuy = hud.containButtonBuy;
+  page->panelHighScoreNow = hud.panelHighScoreNow;
+  page->panelGameGuide = hud.panelGameGuide;
+  page->panelMissions = hud.panelMissions;
+  page->panelChallenge = hud.panelChallenge;
+  page->buttonPause = hud.buttonPause;
+  page->panelShowBuyItems = hud.panelShowBuyItems;
+  Modules::containEffectAddPoint = hud.containEffectAddPoint;
+  Modules::panelEffectAddPoint = &HudPlay::PanelEffectAddPoint();
+  Modules::panelShowEatItemsLeft = &PanelShowEatItems::Left();
+  Modules::panelShowEatItemsRight = &PanelShowEatItems::Right();
+  Modules::itemShoeLeft = &ItemModels::ShoeLeft();
+  Modules::itemShoeRight = &ItemModels::ShoeRight();
+  Modules::itemMagnet = &ItemModels::Magnet();
+  Modules::itemRocket = &ItemModels::Rocket();
+  Modules::itemCable = &ItemModels::Cable();
+
+  MenuMain menu = MenuMain::Build(container.transform, page);
+  page->containUIMenu = menu.containUIMenu;
+  page->textTotalSkis = menu.textTotalSkis;
+  page->textTotalKeys = menu.textTotalKeys;
+  page->parentSkis = menu.parentSkis;
+  page->parentKey = menu.parentKey;
+  page->menuButtons = menu.menuButtons;
+  page->tableLabels = menu.tableLabels;
+
+  page->mesPauseGame = MesPauseGame::Build(container.transform).mesPauseGame;
+  page->dialogs = {page->mesPauseGame};
+  // Stands in for the result page: the run's end, and the way to the menu or the next run.
+  auto* runEnd = GameObject::Create("RunEndPanel")->AddComponent<RunEndPanel>();
+  runEnd->panel = PanelRunEnd::Build(container.transform, runEnd);
 }
 
 void BuildMain() {
@@ -79,37 +141,15 @@ void BuildMain() {
   light->AddComponent<Light>()->intensity = 1.1f;
 
   Modules::panelFakeCity = GameObject::Create("PanelFakeCity", container->transform);
-  // Until the main page has its own component, the scene hands the counters to the registry.
-  HudPlay hud = HudPlay::Build(container->transform);
-  Modules::textScorePlay = hud.textScorePlay;
-  Modules::textCoinPlay = hud.textCoinPlay;
-  Modules::textCoinPlay->text = "0";
-  Modules::textXPointPlay = hud.textXPointPlay;
-  Modules::containMesItems = hud.containMesItems;
-  Modules::containEffectAddPoint = hud.containEffectAddPoint;
-  Modules::panelEffectAddPoint = &HudPlay::PanelEffectAddPoint();
-  Modules::panelShowEatItemsLeft = &PanelShowEatItems::Left();
-  Modules::panelShowEatItemsRight = &PanelShowEatItems::Right();
-  Modules::itemShoeLeft = &ItemModels::ShoeLeft();
-  Modules::itemShoeRight = &ItemModels::ShoeRight();
-  Modules::itemMagnet = &ItemModels::Magnet();
-  Modules::itemRocket = &ItemModels::Rocket();
-  Modules::itemCable = &ItemModels::Cable();
-
-  // The run start puts the runner on its spot.
+  // The main page puts the runner on its spot.
   Modules::mainCharacter = Instantiate(*Templates::Find(Heroes::firstHero), container->transform);
   PickupPool::AddMagnets(*Modules::mainCharacter.Get());
-  container->AddComponent<SwipeInput>();
+  BuildMainPage(*container, *cameraObject);
 
   // After a crash: the cracked screen under the save-me dialog.
   Modules::panelCrackGlass = PanelCrackGlass::Build(container->transform).panelCrackGlass;
   Modules::mesSaveMeBox = MesSaveMe::Build(container->transform).mesSaveMeBox;
-
-  auto* page = GameObject::Create("AutoRunStart")->AddComponent<AutoRunStart>();
-  page->restartByItself = restartByItself;
-  page->enemyLeft = Templates::Find(Pursuer::enemyTemplate);
-  page->policeCar = Templates::Find(Pursuer::carTemplate);
-  page->panel = PanelRunEnd::Build(container->transform, page);
+  cameraObject->GetComponent<PageMainGame>()->dialogs.push_back(Modules::mesSaveMeBox);
 }
 }  // namespace
 

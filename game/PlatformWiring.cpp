@@ -6,65 +6,37 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "pages/PageMainGame.h"
 #include "state/Modules.h"
 
 namespace {
-// A tap while the run stands still resumes it: at the lift, so the press starts no swipe.
-class ResumeOnTap : public WorldSystem {
- public:
-  void BeginFrame() override {
-    // Something else (a dialog of the game) may have resumed in the meantime.
-    if (RunPause::paused && Time::timeScale != 0) RunPause::paused = false;
-    if (RunPause::paused && Input::GetMouseButtonUp(0)) RunPause::Resume();
-  }
-  // After the input of the frame is applied.
-  int order() const override { return 1; }
-};
-
 void SilenceWhileHidden(bool hidden) {
   if (!World::Exists()) return;
   if (AudioSystem* audio = World::Current().GetSystem<AudioSystem>()) audio->SetSilenced(hidden);
 }
 
-void BackKey() {
-  if (RunPause::paused)
-    RunPause::Resume();
-  else
-    RunPause::Pause();
+// The player is taken away: a run in play pauses with its dialog, as the pause button would.
+void PauseTheRun() {
+  if (PageMainGame* page = PageMainGame::Current()) page->ButtonPauseGameClick();
 }
 
 void WritePlatformSection(nlohmann::json& s) {
   s["hidden"] = Lifecycle::hidden();
   s["focused"] = Lifecycle::focused();
-  s["runPaused"] = RunPause::paused;
+  s["runPaused"] = Modules::statusGame == StatusGame::play && Time::timeScale == 0;
   AudioSystem* audio = World::Exists() ? World::Current().GetSystem<AudioSystem>() : nullptr;
   s["audioSilenced"] = audio && audio->silenced();
 }
 }  // namespace
 
-void RunPause::Pause() {
-  if (paused || Modules::statusGame != StatusGame::play || Time::timeScale == 0) return;
-  paused = true;
-  Time::timeScale = 0;
-}
-
-void RunPause::Resume() {
-  if (!paused) return;
-  paused = false;
-  Time::timeScale = 1;
-}
-
 void WirePlatformHooks(World& world) {
-  RunPause::paused = false;
-  Lifecycle::onPause = RunPause::Pause;
+  Lifecycle::onPause = PauseTheRun;
   Lifecycle::onHiddenChanged = SilenceWhileHidden;
-  Input::onBack = BackKey;
-  if (!world.GetSystem<ResumeOnTap>()) world.AddSystem<ResumeOnTap>();
+  Input::onBack = nullptr;
   StateSnapshot::AddSection("platform", WritePlatformSection);
 }
 
 void UnwirePlatformHooks() {
-  RunPause::paused = false;
   Lifecycle::onPause = nullptr;
   Lifecycle::onHiddenChanged = nullptr;
   Input::onBack = nullptr;

@@ -3,7 +3,7 @@
 #include "content/heroes/ItemModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "game/AutoRunStart.h"
+#include "game/RunEndPanel.h"
 #include "localisation/AllLanguages.h"
 #include "runner/ClearWay.h"
 #include "runner/HeroController.h"
@@ -80,7 +80,15 @@ void WireRunSeams() {
   // The high-score, mystery-box and result pages are not built yet: every settled run shows the
   // end-of-run panel.
   RunSeams::openRunEndPage = [](RunEndPage) {
-    GameObject* holder = GameObject::Find("AutoRunStart");
-    if (auto* page = holder ? holder->GetComponent<AutoRunStart>() : nullptr) page->ShowRunEnd();
+    GameObject* holder = GameObject::Find("RunEndPanel");
+    if (auto* panel = holder ? holder->GetComponent<RunEndPanel>() : nullptr) panel->ShowRunEnd();
+  };
+  // The main page's double tap and in-run item buttons.
+  RunSeams::useSkis = [] {
+    if (HeroController* runner = Runner()) runner->UseSkis();
+  };
+  RunSeams::useItemBought = [](TypeItems kind) {
+    if (HeroController* runner = Runner())
+      runner->RunFunctionItem(kind, runner->transform->position().x, true);
   };
 }

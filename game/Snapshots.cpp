@@ -6,9 +6,10 @@
 #include "engine/app/Snapshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "game/AutoRunStart.h"
+#include "game/RunEndPanel.h"
 #include "game/SavedSnapshot.h"
 #include "localisation/AllLanguages.h"
+#include "pages/PageMainGame.h"
 #include "platform/ads/TestAdProvider.h"
 #include "runner/AutoplayBot.h"
 #include "state/Modules.h"
@@ -86,8 +87,7 @@ void WritePursuerSection(nlohmann::json& s) {
     s["overGame"] = enemy->overGame;
     s["stepsRecorded"] = enemy->stepHero.size();
   }
-  GameObject* holder = GameObject::Find("AutoRunStart");
-  auto* page = holder ? holder->GetComponent<AutoRunStart>() : nullptr;
+  PageMainGame* page = PageMainGame::Current();
   GameObject* car = page ? page->carPolice.Get() : nullptr;
   s["policeCarShown"] = car && car->activeInHierarchy();
   if (car) {
@@ -151,10 +151,9 @@ void WriteRunSection(nlohmann::json& s) {
   s["runEndPage"] = Modules::runEndPage;
   s["runsPlayed"] = Modules::runsPlayed;
   s["listEndCauses"] = Modules::listEndCauses;
-  GameObject* holder = GameObject::Find("AutoRunStart");
-  auto* page = holder ? holder->GetComponent<AutoRunStart>() : nullptr;
-  GameObject* panel = page ? page->panel.panelRunEnd.Get() : nullptr;
-  s["panelRunEndShown"] = panel && panel->activeInHierarchy();
+  GameObject* holder = GameObject::Find("RunEndPanel");
+  auto* panel = holder ? holder->GetComponent<RunEndPanel>() : nullptr;
+  s["panelRunEndShown"] = panel && panel->Shown();
   auto* ads = dynamic_cast<TestAdProvider*>(Ads::Provider());
   if (!ads) return;
   s["ads"] = {{"canvas", ads->showCanvas()},
@@ -167,7 +166,7 @@ void WriteRunSection(nlohmann::json& s) {
 void WriteTrackSection(nlohmann::json& s) {
   TerrainController* track = TerrainController::Main();
   s["present"] = track != nullptr;
-  s["runStartedAt"] = AutoRunStart::startedAt;
+  s["runStartedAt"] = PageMainGame::startedAt;
   if (Label* label = Modules::textScorePlay.Get()) s["textScorePlay"] = label->text;
   if (!track) return;
   s["indexScenesNow"] = track->indexScenesNow;

@@ -112,3 +112,14 @@ void ShowOutsideText(Label& label, std::string_view text) {
   label.font = AllLanguages::FontA(Modules::indexLanguage);
   label.text = std::string(text);
 }
+
+void ShowTableLabels(const std::vector<TableLabel>& labels) {
+  for (const TableLabel& table : labels) {
+    Label* label = table.label.Get();
+    if (!label) continue;
+    if (auto* language = label->GetComponent<LanguageLabel>())
+      language->Refresh();
+    else
+      LanguageLabel::Attach(*label, table.key);
+  }
+}

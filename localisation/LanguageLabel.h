@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Label.h"
@@ -39,6 +40,14 @@ class LanguageLabel : public Component {
   TextAnchor alignment_ = TextAnchor::UpperLeft;  // as built, for left-to-right languages
   Vector2 anchorMin_, anchorMax_, pivot_, position_;
 };
+
+// A label built for a table text and the key it shows: the page's language refresh gives it its
+// LanguageLabel the first time and refreshes it after.
+struct TableLabel {
+  Ref<Label> label;
+  std::string key;
+};
+void ShowTableLabels(const std::vector<TableLabel>& labels);
 
 // Shows a table text once, in the current language and its font, markup applied: for labels
 // whose text changes with the game's state (the tutorial's steps) rather than with the language.

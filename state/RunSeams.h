@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/Font.h"
+#include "state/TypeItems.h"
 
 // The page a settled run hands over to.
 enum class RunEndPage { none, highScore, openBox, achievement };
@@ -27,6 +28,10 @@ struct RunSeams {
   static inline std::function<void(float radius)> clearAroundRunner;
   // The pursuer restarts in its near place.
   static inline std::function<void()> restartPursuerNear;
+  // The double tap: the runner rides a hoverboard from stock.
+  static inline std::function<void()> useSkis;
+  // An in-run item button's item goes to work on the runner (a head start, a score booster).
+  static inline std::function<void(TypeItems kind)> useItemBought;
   // The head-start button of the in-run item bar shows or hides its lock icon.
   static inline std::function<void(bool locked)> showHeadStartLock;
   // The page that follows a settled run is opened.
@@ -42,6 +47,8 @@ struct RunSeams {
     dropPowerUps = restartRunner = setRunnerRunning = restartPursuerNear = nullptr;
     clearAroundRunner = nullptr;
     showHeadStartLock = nullptr;
+    useSkis = nullptr;
+    useItemBought = nullptr;
     openRunEndPage = nullptr;
     languageText = nullptr;
     fontA = nullptr;

@@ -27,8 +27,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/AutoRunStart.h"
 #include "game/Boot.h"
+#include "pages/PageMainGame.h"
 #include "state/Modules.h"
 #include "track/TerrainController.h"
 
@@ -52,8 +52,8 @@ double Percentile(std::vector<double> v, double share) {
 }
 
 float RunSeconds() {
-  return Modules::statusGame == StatusGame::play && AutoRunStart::startedAt >= 0
-             ? Time::time - AutoRunStart::startedAt
+  return Modules::statusGame == StatusGame::play && PageMainGame::startedAt >= 0
+             ? Time::time - PageMainGame::startedAt
              : -1;
 }
 }  // namespace
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         Modules::speedGame =
             std::min(Modules::maxSpeedGame,
                      Modules::speedGame + missing / track->timeChangeSpeed * track->stepSpeedMove);
-        AutoRunStart::startedAt -= missing;
+        PageMainGame::startedAt -= missing;
         for (int i = 0; i < 60; ++i, ++frames) frame();
       }
       const int runs = Modules::runsPlayed;

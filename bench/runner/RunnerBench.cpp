@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/Boot.h"
+#include "pages/PageMainGame.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
@@ -52,6 +53,13 @@ struct Game {
     world.AddSystem<InputSystem>();
     std::string error;
     if (!BootGame(world, Headless(data), error)) std::abort();
+    // A returning player taps the menu to play and the start animation plays out.
+    for (int i = 0; i < 2000 && !PageMainGame::Current(); ++i) world.Frame(kFrame);
+    for (int i = 0; i < 10; ++i) world.Frame(kFrame);
+    Modules::gameGuide = "NO";
+    Input::Queue({InputEvent::Kind::PointerDown, {240, 400}});
+    world.Frame(kFrame);
+    Input::Queue({InputEvent::Kind::PointerUp, {240, 400}});
     for (int i = 0; i < 2000 && Modules::statusGame != StatusGame::play; ++i) world.Frame(kFrame);
     for (int i = 0; i < 120; ++i) world.Frame(kFrame);
   }

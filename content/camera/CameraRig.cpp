@@ -8,9 +8,9 @@
 #include "runner/CameraController.h"
 
 namespace {
-AnimationClipPtr Placement(const char* name, WrapMode wrap,
-                           const std::vector<std::pair<float, Vector3>>& position,
-                           const std::vector<std::pair<float, Vector3>>& angles) {
+std::shared_ptr<AnimationClip> Placement(const char* name, WrapMode wrap,
+                                         const std::vector<std::pair<float, Vector3>>& position,
+                                         const std::vector<std::pair<float, Vector3>>& angles) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = name;
   clip->wrapMode = wrap;
@@ -30,10 +30,12 @@ AnimatorControllerPtr MenuController() {
               Placement("CameraMenuIdle", WrapMode::Loop,
                         {{0, front}, {3, front + Vector3{0.4f, 0.2f, 0}}, {6, front}},
                         {{0, frontAngles}, {3, frontAngles + Vector3{0, 4, 0}}, {6, frontAngles}}));
-  c->AddState("CameraMenuPlay",
-              Placement("CameraMenuPlay", WrapMode::Once,
-                        {{0, front}, {0.5f, {6.5f, 4, 0}}, {1.0f, behind}},
-                        {{0, frontAngles}, {0.5f, {14, 270, 0}}, {1.0f, behindAngles}}));
+  std::shared_ptr<AnimationClip> play = Placement(
+      "CameraMenuPlay", WrapMode::Once, {{0, front}, {0.5f, {6.5f, 4, 0}}, {1.0f, behind}},
+      {{0, frontAngles}, {0.5f, {14, 270, 0}}, {1.0f, behindAngles}});
+  // The main page's start animation begins as the camera swings round.
+  play->AddEvent(0, "StartMainGame");
+  c->AddState("CameraMenuPlay", play);
   c->AddState("CameraMenuRun",
               Placement("CameraMenuRun", WrapMode::Once, {{0, behind}}, {{0, behindAngles}}));
   c->AddTransition("CameraMenuIdle", "TriPlay", "CameraMenuPlay");

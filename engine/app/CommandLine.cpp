@@ -75,6 +75,14 @@ const ValueOption kValueOptions[] = {
        out.msaa = n;
        return true;
      }},
+    {"--safe-area-top",
+     [](const std::string& v, CommandLine& out, std::string& needs) {
+       int n = -1;
+       if (!ParseNumber(v, n) || n < 0 || n > CommandLine::kMaxWindowSide)
+         return needs = "pixels from 0 to " + std::to_string(CommandLine::kMaxWindowSide), false;
+       out.safeAreaTop = n;
+       return true;
+     }},
     {"--data-dir",
      [](const std::string& v, CommandLine& out, std::string&) { return out.dataDir = v, true; }},
     {"--script",
@@ -177,6 +185,7 @@ std::string CommandLine::Usage() {
          "                       (default 480x800, made smaller to fit the display)\n"
          "  --msaa N             anti-aliasing samples: 0 (off), 2, 4, 8 or 16\n"
          "                       (default 4 on graphics hardware, off on a software renderer)\n"
+         "  --safe-area-top N    pixels at the top a notch covers; the pages keep clear\n"
          "  --demo NAME          run an engine demo scene instead of the game\n"
          "  --exercise NAME      let the game exercise itself while it plays (saves: change and\n"
          "                       save settings and the track position every frame, end a run\n"

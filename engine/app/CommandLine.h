@@ -37,6 +37,8 @@ struct CommandLine {
   int windowHeight = 800;
   // Multisample anti-aliasing; unset: 4 samples on graphics hardware, off on a software renderer.
   std::optional<int> msaa;
+  // Pixels at the screen's top that a phone's notch covers; the pages keep clear of them.
+  int safeAreaTop = 0;
 
   // Fills the options; on a bad or unknown option returns false with a one-line message.
   static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);

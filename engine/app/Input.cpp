@@ -105,7 +105,8 @@ KeyCode Input::KeyFromName(std::string_view name) {
                                 {"enter", KeyCode::Return},
                                 {"return", KeyCode::Return},
                                 {"backspace", KeyCode::Backspace},
-                                {"f3", KeyCode::F3}};
+                                {"f3", KeyCode::F3},
+                                {"p", KeyCode::P}};
   for (const Entry& e : table)
     if (e.name == name) return e.key;
   return KeyCode::None;

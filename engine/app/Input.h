@@ -24,7 +24,8 @@ enum class KeyCode {
   Escape,
   Return,
   Backspace,
-  F3
+  F3,
+  P
 };
 
 struct InputEvent {

@@ -45,6 +45,8 @@ KeyCode SdlInput::KeyFor(SDL_Scancode key) {
       return KeyCode::Backspace;
     case SDL_SCANCODE_F3:
       return KeyCode::F3;
+    case SDL_SCANCODE_P:
+      return KeyCode::P;
     default:
       return KeyCode::None;
   }

@@ -86,6 +86,15 @@ void Label::Draw(UiDrawContext& c) {
   const Texture* atlas = TextShaper::Shared().atlas().texture().get();
   Color end{gradientEndColor.r * tint.r, gradientEndColor.g * tint.g, gradientEndColor.b * tint.b,
             base.a};
+  if (shadow) {
+    Color dark{shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * base.a};
+    float dx = shadowOffset.x * kx * c.canvasScale, dy = shadowOffset.y * ky * c.canvasScale;
+    for (const GlyphQuad& q : layout_.quads) {
+      float y1 = top - q.y * ky + dy, y0 = y1 - q.height * ky;
+      float x0 = left + q.x * kx + dx, x1 = x0 + q.width * kx;
+      AddQuad(c, atlas, x0, y0, x1, y1, q.u0, q.v0, q.u1, q.v1, dark, dark);
+    }
+  }
   for (const GlyphQuad& q : layout_.quads) {
     const TextSpan& span = spans_[static_cast<size_t>(q.span)];
     float y1 = top - q.y * ky, y0 = y1 - q.height * ky;

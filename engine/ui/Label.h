@@ -40,6 +40,10 @@ class Label : public Graphic {
   // A vertical gradient from color at the top to gradientEndColor at the bottom.
   bool gradient = false;
   Color gradientEndColor = Color::white();
+  // A dark copy drawn under the text, offset in reference pixels, so it reads over a 3D scene.
+  bool shadow = false;
+  Color shadowColor{0.05f, 0.07f, 0.16f, 0.85f};
+  Vector2 shadowOffset{2, -3};
 
   void Draw(UiDrawContext& context) override;
   // The characters the player sees: markup applied (richText) and case changed (upperCase).

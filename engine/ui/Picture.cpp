@@ -72,6 +72,22 @@ void Picture::Draw(UiDrawContext& c) {
     }
   }
   if (x1 <= x0 || y1 <= y0) return;
+  // A picture turned about its view axis (a pointing arrow) turns about its rectangle's centre.
+  float turn = transform->localEulerAngles().z;
+  if (fillMethod == FillMethod::None && std::fabs(std::remainder(turn, 360.0f)) > 0.01f) {
+    float a = turn * Mathf::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
+    Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    auto corner = [&](float fx, float fy) {
+      float dx = (fx - 0.5f) * r.width, dy = (fy - 0.5f) * r.height;
+      return OverlayVertex{{centre.x + dx * cs - dy * sn, centre.y + dx * sn + dy * cs},
+                           {uv.x + fx * uv.width, uv.y + fy * uv.height},
+                           col};
+    };
+    const OverlayVertex corners[4] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    c.overlay.Batch(texture, c.clipped, c.clip);
+    c.overlay.Quad(corners);
+    return;
+  }
   AddQuad(c, texture, r.x + x0 * r.width, r.y + y0 * r.height, r.x + x1 * r.width,
           r.y + y1 * r.height, uv.x + x0 * uv.width, uv.y + y0 * uv.height, uv.x + x1 * uv.width,
           uv.y + y1 * uv.height, col, col);

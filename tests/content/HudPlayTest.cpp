@@ -1,7 +1,11 @@
-// The in-run display as built: the two counters sit in the top corners of the screen, and a
-// swipe that starts on one still reaches the touch area under the display.
+// The in-run display as built: the two counters sit in the top corners of the screen, a swipe
+// that starts on one still reaches the touch area under the display, and nothing of it meets
+// anything else or the notch on any phone from 200 pixels wide up.
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "content/pages/HudPlay.h"
 #include "engine/app/Input.h"
@@ -37,7 +41,10 @@ struct HudPlayContent : ::testing::Test {
     Input::Reset();
     UiSystem::Get().overlay = &overlay;
   }
-  void TearDown() override { Input::Reset(); }
+  void TearDown() override {
+    Input::Reset();
+    Screen::safeAreaTop = 0;
+  }
   void Frame() {
     Input::BeginFrame();
     world.Frame(1.0f / 60);
@@ -79,6 +86,44 @@ TEST_F(HudPlayContent, CountersSitInTheTopCornersAndLetSwipesThrough) {
     Input::Queue({InputEvent::Kind::PointerUp, middle});
     Frame();
     EXPECT_EQ(touches->downs, before + 1) << "the counter took the touch";
+  }
+}
+
+TEST_F(HudPlayContent, NothingOverlapsAndTheTopKeepsClearOfTheNotch) {
+  HudPlay hud = HudPlay::Build(nullptr);
+  for (GameObject* hidden : {hud.panelHighScoreNow.Get(), hud.panelMissions.Get(),
+                             hud.panelChallenge.Get(), hud.panelGameGuide.Get()})
+    hidden->SetActive(true);
+  const char* parts[] = {"TextCoinPlayPlate", "ButtonPause",       "TextScorePlayPlate",
+                         "TextXPointPlay",    "PanelHighScoreNow", "PanelMissions",
+                         "PanelChallenge",    "ContainButtonBuy",  "PanelGameGuide"};
+  struct Screen_ {
+    int w, h, notch;
+  };
+  for (Screen_ screen : {Screen_{200, 356, 0}, Screen_{480, 800, 0}, Screen_{720, 1280, 90},
+                         Screen_{1080, 2400, 140}}) {
+    SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
+    Screen::width = screen.w;
+    Screen::height = screen.h;
+    Screen::safeAreaTop = screen.notch;
+    Frame();
+    Frame();  // the safe area follows the inset, then the layout
+    std::vector<OverlayRect> rects;
+    for (const char* name : parts) {
+      Transform* part = hud.containUIPlay->transform->Find("SafeArea")->Find(name);
+      ASSERT_NE(part, nullptr) << name;
+      OverlayRect r = part->gameObject->GetComponent<RectTransform>()->screenRect();
+      EXPECT_GE(r.x, 0) << name;
+      EXPECT_LE(r.x + r.width, screen.w + 0.5f) << name;
+      EXPECT_LE(r.y + r.height, screen.h - screen.notch + 0.5f) << name << " under the notch";
+      for (size_t i = 0; i < rects.size(); ++i) {
+        const OverlayRect& o = rects[i];
+        bool apart = r.x >= o.x + o.width || o.x >= r.x + r.width || r.y >= o.y + o.height ||
+                     o.y >= r.y + r.height;
+        EXPECT_TRUE(apart) << name << " meets " << parts[i];
+      }
+      rects.push_back(r);
+    }
   }
 }
 }  // namespace

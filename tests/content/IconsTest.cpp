@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -51,19 +52,23 @@ TEST(Icons, EveryPictureIsAnOutlinedDrawingOnAClearGround) {
   for (const GameIcon& icon : GameIcons::Slots()) {
     if (!seen.insert(icon.picture).second) continue;
     const Image& image = icon.sprite->texture->image();
-    ASSERT_EQ(image.width, 128) << icon.picture;
-    ASSERT_EQ(image.height, 128) << icon.picture;
-    for (auto [x, y] : {std::pair{0, 0}, {127, 0}, {0, 127}, {127, 127}})
+    // A page picture names its size ("256x72"); an icon is a square of 128.
+    int w = 128, h = 128;
+    if (icon.slot == "pageArt" && !icon.value.empty())
+      ASSERT_EQ(std::sscanf(icon.value.c_str(), "%dx%d", &w, &h), 2) << icon.picture;
+    ASSERT_EQ(image.width, w) << icon.picture;
+    ASSERT_EQ(image.height, h) << icon.picture;
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
       EXPECT_EQ(image.Pixel(x, y)[3], 0) << icon.picture << " corner " << x << "," << y;
     int opaque = 0, outline = 0;
-    for (int y = 0; y < 128; ++y)
-      for (int x = 0; x < 128; ++x) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
         const uint8_t* p = image.Pixel(x, y);
         if (p[3] < 200) continue;
         ++opaque;
         if (p[0] < 50 && p[1] < 60 && p[2] > 40 && p[2] < 90) ++outline;  // the navy outline
       }
-    EXPECT_GT(opaque, 128 * 128 / 10) << icon.picture;
+    EXPECT_GT(opaque, w * h / 10) << icon.picture;
     EXPECT_GT(outline, 300) << icon.picture;
   }
 }

@@ -4,26 +4,39 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/Device.h"
+#include "engine/io/PreferenceStore.h"
 #include "game/Boot.h"
+#include "state/Modules.h"
+#include "state/SaveLoadData.h"
 #include "tests/support/KeepWayClear.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 // The whole executable for a while, with more options; with openRoad no barrier ends the run
-// meanwhile.
+// meanwhile. The player taps the menu to play as soon as it is up (the pool takes a moment to
+// build first); a returning player's run (the first launch's run would be the tutorial).
 nlohmann::json RunHeadless(double seconds, bool openRoad = false,
                            std::vector<std::string> more = {}) {
   TempDir dir;
-  std::string out = dir.File("state.json"), data = dir.File("data");
+  std::string out = dir.File("state.json"), data = dir.File("data"), script = dir.File("tap.txt");
+  std::ofstream(script) << "2.5 tap 240 400\n";
+  std::filesystem::create_directories(data);
+  PreferenceStore::OpenShared(PreferenceStore::DefaultPath(data));
+  // Checked with the device's key, as the game's own saves are.
+  SaveLoadData::khoaBiMat = SaveLoadData::KeyOfDevice(Device::UniqueIdentifier());
+  Modules::gameGuide = "NO";
+  Modules::SaveGameGuide();
   std::string secondsText = std::to_string(seconds);
-  std::vector<std::string> args = {"zorvane",     "--headless", "--seconds",  secondsText,
-                                   "--state-out", out,          "--data-dir", data};
+  std::vector<std::string> args = {"zorvane", "--headless",  "--seconds", secondsText,  "--script",
+                                   script,    "--state-out", out,         "--data-dir", data};
   args.insert(args.end(), more.begin(), more.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -45,6 +58,7 @@ TEST(HeadlessRun, ScoreAndSpeedFollowTheRampAndTheDistanceFormula) {
   const nlohmann::json& track = s["track"];
   const nlohmann::json& modules = s["modules"];
   ASSERT_TRUE(track["present"].get<bool>());
+  ASSERT_EQ(modules["gameGuide"], "NO") << "a returning player's run";
   double start = track["runStartedAt"].get<double>();
   ASSERT_GT(start, 0);  // the pool was built first, one segment per physics step
   double end = s["time"]["time"].get<double>();
@@ -52,10 +66,15 @@ TEST(HeadlessRun, ScoreAndSpeedFollowTheRampAndTheDistanceFormula) {
   double step = track["stepSpeedMove"].get<double>();
   double unitsPerSecond = track["numEditSpeed"].get<double>() * track["pointBySpeed"].get<double>();
 
-  int ticks = static_cast<int>(std::floor((end - start) / period));
+  // The ramp keeps the period from the track's reset on the menu; it steps only in play.
+  double reset = s["mainPage"]["resetAt"].get<double>();
+  ASSERT_LE(reset, start);
+  double firstTick = reset + std::ceil((start - reset) / period) * period;
+  int ticks = end < firstTick ? 0 : 1 + static_cast<int>(std::floor((end - firstTick) / period));
   double expectedScore = 0;
   for (int i = 0; i <= ticks; ++i) {
-    double from = start + i * period, to = std::min(end, from + period);
+    double from = i == 0 ? start : firstTick + (i - 1) * period;
+    double to = std::min(end, firstTick + i * period);
     expectedScore += unitsPerSecond * (0.78 + i * step) * (to - from);
   }
   EXPECT_NEAR(modules["speedGame"].get<double>(), 0.78 + ticks * step, 1e-5);

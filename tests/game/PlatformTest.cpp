@@ -1,6 +1,7 @@
-// The game and the platform: a run pauses when the window loses focus or is hidden, nothing is
-// heard while hidden, coming back does not resume by itself, and the back key or a tap does.
-// Driven by SDL's own window events on a window drawn off screen.
+// The game and the platform: a run pauses with the pause dialog when the window loses focus or is
+// hidden, nothing is heard while hidden, coming back does not resume by itself, and the player
+// resumes from the dialog (its button or the back key) after its countdown. Driven by SDL's own
+// window events on a window drawn off screen.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "engine/render/Window.h"
 #include "game/Boot.h"
 #include "game/PlatformWiring.h"
+#include "pages/PageMainGame.h"
 #include "state/Modules.h"
 #include "tests/support/TempDir.h"
 
@@ -38,6 +40,14 @@ class PlatformTest : public ::testing::Test {
     options.dataDir = data.path;
     CommandLine::SetCurrent(options);
     ASSERT_TRUE(BootGame(*world, options, error)) << error;
+    for (int i = 0; i < 600 && !PageMainGame::Current(); ++i) Frame();
+    ASSERT_NE(PageMainGame::Current(), nullptr);
+    Modules::gameGuide = "NO";
+    Frame();
+    // The player taps to play.
+    Input::Queue({InputEvent::Kind::PointerDown, {60, 100}});
+    Frame();
+    Input::Queue({InputEvent::Kind::PointerUp, {60, 100}});
     for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Frame();
     ASSERT_EQ(Modules::statusGame, StatusGame::play);
   }
@@ -57,6 +67,17 @@ class PlatformTest : public ::testing::Test {
     SDL_PushEvent(&e);
   }
   bool Silenced() { return AudioSystem::Of(*world).silenced(); }
+  bool PauseDialogOpen() { return PageMainGame::Current()->mesPauseGame->activeSelf(); }
+  void Back() {
+    Input::Queue({InputEvent::Kind::KeyDown, {}, KeyCode::Escape});
+    Frame();
+    Input::Queue({InputEvent::Kind::KeyUp, {}, KeyCode::Escape});
+    Frame();
+  }
+  // The resume countdown of 3 s in real time.
+  void CountDown() {
+    for (int i = 0; i < 4 * 60 && Time::timeScale == 0; ++i) Frame();
+  }
 
   TempDir data;  // outlives the world
   std::unique_ptr<World> world;
@@ -64,26 +85,28 @@ class PlatformTest : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(PlatformTest, LosingFocusPausesTheRunUntilTheBackKey) {
+TEST_F(PlatformTest, LosingFocusOpensThePauseDialogUntilThePlayerResumes) {
   Push(SDL_WINDOWEVENT_FOCUS_LOST);
   Frame();
   EXPECT_EQ(Time::timeScale, 0);
-  EXPECT_TRUE(RunPause::paused);
+  EXPECT_TRUE(PauseDialogOpen());
   float time = Time::time;
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_EQ(Time::time, time) << "the run stands still";
   Push(SDL_WINDOWEVENT_FOCUS_GAINED);
   Frame();
   EXPECT_EQ(Time::timeScale, 0) << "coming back does not resume by itself";
-  Input::Queue({InputEvent::Kind::KeyDown, {}, KeyCode::Escape});
-  Frame();
+  Back();
+  EXPECT_EQ(Time::timeScale, 0) << "the countdown runs first";
+  CountDown();
   EXPECT_EQ(Time::timeScale, 1);
-  EXPECT_FALSE(RunPause::paused);
+  EXPECT_FALSE(PauseDialogOpen());
   Frame();
   EXPECT_GT(Time::time, time);
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
-TEST_F(PlatformTest, HiddenTheGameIsSilentAndATapResumesItOnceShown) {
+TEST_F(PlatformTest, HiddenTheGameIsSilentAndStaysPausedOnceShown) {
   EXPECT_FALSE(Silenced());
   Push(SDL_WINDOWEVENT_MINIMIZED);
   window->PumpEvents();
@@ -95,24 +118,26 @@ TEST_F(PlatformTest, HiddenTheGameIsSilentAndATapResumesItOnceShown) {
   EXPECT_FALSE(Lifecycle::hidden());
   EXPECT_FALSE(Silenced());
   EXPECT_EQ(Time::timeScale, 0);
-  Input::Queue({InputEvent::Kind::PointerDown, {60, 100}});
+  EXPECT_TRUE(PauseDialogOpen());
+  Input::Queue({InputEvent::Kind::PointerDown, {5, 5}});
   Frame();
-  EXPECT_EQ(Time::timeScale, 0) << "resumed at the lift, so the press starts no swipe";
-  Input::Queue({InputEvent::Kind::PointerUp, {60, 100}});
+  Input::Queue({InputEvent::Kind::PointerUp, {5, 5}});
   Frame();
-  EXPECT_EQ(Time::timeScale, 1);
+  EXPECT_EQ(Time::timeScale, 0) << "a tap beside the dialog's buttons does not resume";
 }
 
-TEST_F(PlatformTest, TheBackKeyPausesARunInPlayButNotTheMenu) {
-  Input::Queue({InputEvent::Kind::KeyDown, {}, KeyCode::Escape});
-  Frame();
+TEST_F(PlatformTest, TheBackKeyPausesARunInPlayButFocusLossLeavesTheMenuAlone) {
+  Back();
   EXPECT_EQ(Time::timeScale, 0);
-  Input::Queue({InputEvent::Kind::KeyUp, {}, KeyCode::Escape});
-  Input::Queue({InputEvent::Kind::KeyDown, {}, KeyCode::Escape});
-  Frame();
+  EXPECT_TRUE(PauseDialogOpen());
+  Back();
+  CountDown();
   EXPECT_EQ(Time::timeScale, 1);
-  Modules::statusGame = StatusGame::menu;
+  PageMainGame::Current()->ResetGame();
+  Frame();
+  ASSERT_EQ(Modules::statusGame, StatusGame::menu);
   Push(SDL_WINDOWEVENT_FOCUS_LOST);
   Frame();
   EXPECT_EQ(Time::timeScale, 1) << "nothing runs in the menu that could be paused";
+  EXPECT_FALSE(PauseDialogOpen());
 }

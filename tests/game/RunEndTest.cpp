@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "game/AutoRunStart.h"
+#include "game/RunEndPanel.h"
 #include "game/SavedSnapshot.h"
 #include "game/Snapshots.h"
 #include "platform/ads/TestAdProvider.h"
@@ -24,8 +24,12 @@
 namespace {
 class RunEnd : public RunningGame {
  protected:
-  AutoRunStart& page() { return *GameObject::Find("AutoRunStart")->GetComponent<AutoRunStart>(); }
+  RunEndPanel& page() { return *GameObject::Find("RunEndPanel")->GetComponent<RunEndPanel>(); }
   bool PanelShown() { return page().panel.panelRunEnd->activeInHierarchy(); }
+  // The start animation plays out.
+  void UntilPlay() {
+    for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Frame();
+  }
   nlohmann::json RunSection() {
     nlohmann::json s;
     WriteRunSection(s);
@@ -122,8 +126,9 @@ TEST_F(RunEnd, TheNextRunFromThePanelStartsWithEveryRunFieldPutBack) {
     Frames(30);  // the track rolls back
     ASSERT_TRUE(PanelShown());
     ASSERT_NO_FATAL_FAILURE(Press(page().panel.buttonPlay));
-    ASSERT_EQ(Modules::statusGame, StatusGame::play) << run;
     EXPECT_FALSE(PanelShown());
+    UntilPlay();
+    ASSERT_EQ(Modules::statusGame, StatusGame::play) << run;
     for (const Field& f : fields) EXPECT_TRUE(f.isFresh()) << "run " << run << ": " << f.name;
     EXPECT_TRUE(CameraController::Main()->allowFollow);
     Seconds(1);
@@ -137,11 +142,11 @@ TEST_F(RunEnd, TheMenuButtonWaitsForPlay) {
   Frames(30);
   ASSERT_NO_FATAL_FAILURE(Press(page().panel.buttonGoHome));
   EXPECT_EQ(Modules::statusGame, StatusGame::menu);
-  EXPECT_TRUE(PanelShown());
-  EXPECT_FALSE(page().panel.buttonGoHome->gameObject->activeSelf());
+  EXPECT_FALSE(PanelShown()) << "the menu is up instead";
   Seconds(4);
   EXPECT_EQ(Modules::statusGame, StatusGame::menu) << "the menu waits for the player";
-  ASSERT_NO_FATAL_FAILURE(Press(page().panel.buttonPlay));
+  Play("tap 240 400");
+  UntilPlay();
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 

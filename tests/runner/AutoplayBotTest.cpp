@@ -7,8 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "game/AutoRunStart.h"
+#include "game/RunEndPanel.h"
 #include "game/Snapshots.h"
+#include "pages/PageMainGame.h"
 #include "runner/AutoplayBot.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
@@ -174,14 +175,15 @@ INSTANTIATE_TEST_SUITE_P(Skills, BotSkill,
 
 TEST_F(BotGame, PressesPlayOnTheEndOfARunThroughThePanelsButton) {
   ASSERT_NO_FATAL_FAILURE(Play(1));
-  AutoRunStart& page = *GameObject::Find("AutoRunStart")->GetComponent<AutoRunStart>();
+  PageMainGame& page = *PageMainGame::Current();
+  RunEndPanel& panel = *GameObject::Find("RunEndPanel")->GetComponent<RunEndPanel>();
   ASSERT_FALSE(page.restartByItself) << "with a bot playing, the next run is its to start";
   hero().transform->SetPosition({0, -60, 0});  // off the world: the run ends for good
   Frame();
   ASSERT_EQ(Modules::statusGame, StatusGame::over);
   for (int i = 0; i < 300 && Modules::statusGame != StatusGame::play; ++i) Frame();
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
-  EXPECT_FALSE(page.panel.panelRunEnd->activeSelf());
+  EXPECT_FALSE(panel.panel.panelRunEnd->activeSelf());
   nlohmann::json stats;
   WriteStatsSection(stats);
   EXPECT_EQ(stats["autoplay"]["buttonTaps"], 1) << "one tap on the button, seen from outside";

@@ -186,7 +186,9 @@ TEST_F(RunCycle, ANewRunStartsOnTheRunnersSpotAMomentAfterOneEnds) {
   Seconds(2);
   EXPECT_EQ(Modules::statusGame, StatusGame::over) << "the finished run stays on screen a moment";
   Seconds(1);
-  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+  EXPECT_NE(Modules::statusGame, StatusGame::over) << "the next run has started";
+  for (int i = 0; i < 240 && Modules::statusGame != StatusGame::play; ++i) Frame();
+  ASSERT_EQ(Modules::statusGame, StatusGame::play) << "after the start animation";
   EXPECT_NEAR(at().x, 0, 1e-4);
   EXPECT_GT(at().y, -1);
   EXPECT_EQ(hero().numberLaneOld, 0);

@@ -3,9 +3,18 @@
 #include "engine/app/Input.h"
 #include "engine/core/Time.h"
 #include "game/Boot.h"
+#include "pages/PageMainGame.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "tests/support/KeepWayClear.h"
+
+namespace {
+bool InTheMenu() {
+  PageMainGame* page = PageMainGame::Current();
+  return page && Modules::statusGame == StatusGame::menu && page->containUIMenu &&
+         page->containUIMenu->activeInHierarchy();
+}
+}  // namespace
 
 CommandLine Headless() {
   CommandLine options;
@@ -20,8 +29,24 @@ void GameFixture::Boot(CommandLine options) {
   ASSERT_TRUE(BootGame(world, options, error)) << error;
 }
 
-void GameFixture::WaitForTheRun() {
-  for (int i = 0; i < 2000 && !Running(); ++i) Frame();
+void GameFixture::WaitForTheMenu() {
+  for (int i = 0; i < 2000 && !InTheMenu(); ++i) Frame();
+  ASSERT_TRUE(InTheMenu());
+  Frame();  // the menu has been laid out
+}
+
+void GameFixture::WaitForTheRun(bool tutorial) {
+  // A run already on its way (a play button pressed) only needs its start animation.
+  auto starting = [] {
+    return Modules::statusGame == StatusGame::start || Modules::statusGame == StatusGame::play;
+  };
+  for (int i = 0; i < 2000 && !InTheMenu() && !starting(); ++i) Frame();
+  if (!starting()) {
+    ASSERT_NO_FATAL_FAILURE(WaitForTheMenu());
+    if (!tutorial) Modules::gameGuide = "NO";
+    Play("tap 240 400");
+  }
+  for (int i = 0; i < 600 && !Running(); ++i) Frame();
   ASSERT_TRUE(Running());
 }
 
@@ -51,10 +76,13 @@ void GameFixture::Seconds(float s) {
 }
 
 void GameFixture::Swipe(const std::string& direction) {
+  Play("swipe " + direction);
+}
+
+void GameFixture::Play(const std::string& line) {
   Script script;
   std::string error;
-  ASSERT_TRUE(
-      Script::Parse(std::to_string(Time::unscaledTime) + " swipe " + direction, script, error))
+  ASSERT_TRUE(Script::Parse(std::to_string(Time::unscaledTime) + " " + line, script, error))
       << error;
   players.emplace_back(std::move(script), Vector2{480, 800});
 }

@@ -26,8 +26,12 @@ class GameFixture : public ::testing::Test {
   // Boots, with the saved progress in the fixture's own empty data directory unless the options
   // name one; use ASSERT_NO_FATAL_FAILURE around it in a test's own SetUp.
   void Boot(CommandLine options = Headless());
-  // Runs frames until the pool is built, the main scene is up and the run has started by itself.
-  void WaitForTheRun();
+  // Runs frames until the pool is built and the main page shows its menu.
+  void WaitForTheMenu();
+  // From start-up or the menu: the player taps the screen's centre and the start animation
+  // plays out until the run is in play (only the latter when a run is already starting). A returning player's run unless tutorial, in which case
+  // the first launch's tutorial is played.
+  void WaitForTheRun(bool tutorial = false);
   bool Running() const;
 
   HeroController& hero();
@@ -38,6 +42,8 @@ class GameFixture : public ::testing::Test {
   void Seconds(float s);
   // Starts a swipe now; it takes five frames from pointer down to pointer up.
   void Swipe(const std::string& direction);
+  // Plays a script line from now ("tap 240 400", "key p"), as the command line's script would.
+  void Play(const std::string& line);
 
   TempDir data;  // outlives the world
   World world;

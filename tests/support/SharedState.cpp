@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/WebRequest.h"
-#include "game/AutoRunStart.h"
+#include "pages/PageMainGame.h"
 #include "game/PlatformWiring.h"
 #include "platform/ads/Ads.h"
 #include "runner/PickupDispatch.h"
@@ -25,8 +25,8 @@
 void ResetSharedState() {
   // The game's own state.
   Modules::ResetAll();
-  AutoRunStart::startedAt = -1;
-  RunPause::paused = false;
+  PageMainGame::startedAt = -1;
+  PageMainGame::resetAt = -1;
   SaveLoadData::khoaBiMat = SaveLoadData::kDefaultKey;
   RunSeams::updateIndexRunTerrain = nullptr;
   SaveSeams::languageCode = nullptr;
@@ -51,6 +51,7 @@ void ResetSharedState() {
   CommandLine::SetCurrent(CommandLine{});
   Screen::width = 480;
   Screen::height = 800;
+  Screen::safeAreaTop = 0;
   DateTime::SetNowForTests(std::nullopt);
   WebRequest::settings = {};
   // An empty store in memory: no test reads another's saves or the player's own.

@@ -56,10 +56,14 @@ TEST(CommandLine, AutoplayTakesAnOptionalSkillAfterAnEqualsSign) {
 
 TEST(CommandLine, RefusesBadOptions) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},          {"--frames"},        {"--frames", "-3"},   {"--frames", "10x"},
-      {"--seconds", "inf"}, {"--window", "800"}, {"--window", "0x10"}, {"--frames="},
-      {"--msaa", "3"},      {"--state-out", ""}, {"--exercise"},       {"--autoplay=1.5"},
-      {"--autoplay=-0.1"},  {"--autoplay=x"},    {"--unpaced=1"}};
+      {"--bogus"},          {"--frames"},
+      {"--frames", "-3"},   {"--frames", "10x"},
+      {"--seconds", "inf"}, {"--window", "800"},
+      {"--window", "0x10"}, {"--frames="},
+      {"--msaa", "3"},      {"--safe-area-top", "-4"},
+      {"--state-out", ""},  {"--exercise"},
+      {"--autoplay=1.5"},   {"--autoplay=-0.1"},
+      {"--autoplay=x"},     {"--unpaced=1"}};
   for (const auto& args : cases) {
     CommandLine c;
     std::string error;
