@@ -29,8 +29,8 @@ class GameFixture : public ::testing::Test {
   // Runs frames until the pool is built and the main page shows its menu.
   void WaitForTheMenu();
   // From start-up or the menu: the player taps the screen's centre and the start animation
-  // plays out until the run is in play (only the latter when a run is already starting). A returning player's run unless tutorial, in which case
-  // the first launch's tutorial is played.
+  // plays out until the run is in play (only the latter when a run is already starting). A
+  // returning player's run unless tutorial, in which case the first launch's tutorial is played.
   void WaitForTheRun(bool tutorial = false);
   bool Running() const;
 
