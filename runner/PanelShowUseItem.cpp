@@ -14,8 +14,11 @@
 #include "state/Modules.h"
 
 namespace {
-std::vector<PanelShowUseItem*> Shown() {
-  std::vector<PanelShowUseItem*> panels;
+// Reused from call to call: the panels are looked up every frame while one shows, and no caller
+// looks them up again while it walks the list.
+const std::vector<PanelShowUseItem*>& Shown() {
+  static std::vector<PanelShowUseItem*> panels;
+  panels.clear();
   if (GameObject* container = Modules::containMesItems.Get())
     container->GetComponentsInChildren(panels);  // shown ones only
   return panels;
