@@ -30,6 +30,7 @@ constexpr float kJumpOver = 1.5f;   // one whose top is this low is jumped
 constexpr float kHeadroom = 2.2f;   // one whose bottom is this high is run under as it is
 // Seconds a move keeps the runner busy before the next one is asked for.
 constexpr float kLaneBusy = 0.15f, kJumpBusy = 0.2f, kRollBusy = 0.2f;
+constexpr float kGuideBusy = 0.8f;
 // At skill 0 about this share of the barriers goes unseen.
 constexpr float kWorstOverlook = 0.35f;
 constexpr float kPageLookPeriod = 0.5f;  // seconds between looks for a page's button
@@ -37,6 +38,16 @@ constexpr float kLaneHalfWidth = 1.2f;   // of the runner's body across a lane
 constexpr float kLaneWidth = 5;
 
 // The screen point a finger starts from: the play area, clear of the display's buttons.
+// The move the first run's guide waits for at its step, if a move it is.
+AutoplayAction GuideMove(int step) {
+  constexpr AutoplayAction moves[] = {AutoplayAction::Left, AutoplayAction::Right,
+                                      AutoplayAction::Jump, AutoplayAction::Roll,
+                                      AutoplayAction::DoubleTap};
+  return step >= 0 && step < 5 ? moves[step] : AutoplayAction::None;
+}
+// The guide's last step is the head start's button.
+constexpr int kGuideHeadStartStep = 5;
+
 Vector2 PlayPoint() {
   const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
   const Vector2 tries[] = {{0.5f * w, 0.45f * h}, {0.5f * w, 0.3f * h}, {0.3f * w, 0.55f * h}};
@@ -94,6 +105,11 @@ void AutoplayBot::Update() {
   }
   if (!onTrack || Time::timeScale == 0) return;
   if (stepped || gesture_ > 0 || Time::time < busyUntil_) return;
+  // The first run is the guide, and it only goes on once its move is made.
+  if (Modules::gameGuide == "YES") {
+    FollowGuide();
+    return;
+  }
   AutoplaySight sight;
   sight.lane = std::clamp(hero->numberLaneNew, -1, 1);
   sight.airborne = !hero->doneJumpHero;
@@ -249,24 +265,39 @@ void AutoplayBot::AdvanceGesture() {
   Touch(gesture_ == 1 ? InputEvent::Kind::PointerMove : InputEvent::Kind::PointerUp, to);
 }
 
+void AutoplayBot::FollowGuide() {
+  if (Time::time < guideSeenAt_ + ReactionTime()) return;
+  guideSeenAt_ = Time::time;
+  AutoplayAction move = GuideMove(Modules::stepGuide);
+  if (move != AutoplayAction::None) {
+    Perform(move);
+    busyUntil_ = Time::time + kGuideBusy;  // the guide shows its next step after the move
+  } else if (Modules::stepGuide == kGuideHeadStartStep && TapButton("ButtonHeadStart")) {
+    busyUntil_ = Time::time + kGuideBusy;
+  }
+}
+
 void AutoplayBot::PressPageButton() {
   if (Time::unscaledTime < nextPageLook_) return;
   nextPageLook_ = Time::unscaledTime + kPageLookPeriod + ReactionTime();
-  for (const char* name : kPageButtons) {
-    GameObject* g = GameObject::Find(name);
-    auto* button = g && g->activeInHierarchy() ? g->GetComponent<Button>() : nullptr;
-    auto* rect = button && button->interactable ? g->GetComponent<RectTransform>() : nullptr;
-    if (!rect) continue;
-    OverlayRect r = rect->screenRect();
-    Vector2 centre{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
-    // Only what a finger would land on: the button itself, not something over it.
-    RectTransform* hit = UiSystem::Get().HitTest(centre);
-    if (!hit || !(hit == rect || hit->transform->IsChildOf(rect->transform))) continue;
-    gestureAction_ = AutoplayAction::None;
-    gestureStart_ = centre;
-    Touch(InputEvent::Kind::PointerDown, centre);
-    gesture_ = 1;
-    ++counts.buttonTaps;
-    return;
-  }
+  for (const char* name : kPageButtons)
+    if (TapButton(name)) return;
+}
+
+bool AutoplayBot::TapButton(const char* name) {
+  GameObject* g = GameObject::Find(name);
+  auto* button = g && g->activeInHierarchy() ? g->GetComponent<Button>() : nullptr;
+  auto* rect = button && button->interactable ? g->GetComponent<RectTransform>() : nullptr;
+  if (!rect) return false;
+  OverlayRect r = rect->screenRect();
+  Vector2 centre{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
+  // Only what a finger would land on: the button itself, not something over it.
+  RectTransform* hit = UiSystem::Get().HitTest(centre);
+  if (!hit || !(hit == rect || hit->transform->IsChildOf(rect->transform))) return false;
+  gestureAction_ = AutoplayAction::None;
+  gestureStart_ = centre;
+  Touch(InputEvent::Kind::PointerDown, centre);
+  gesture_ = 1;
+  ++counts.buttonTaps;
+  return true;
 }

@@ -49,6 +49,10 @@ class AutoplayBot : public Component {
   void AddObstacle(const BarrierInformation& record, float runnerZ, float ground, float closing);
   void Perform(AutoplayAction action);
   void PressPageButton();
+  // Makes the move the first run's guide shows, a reaction time after it shows it.
+  void FollowGuide();
+  // Taps the named button where a finger would, if it is shown and takes presses.
+  bool TapButton(const char* name);
   // Gestures advance one step per frame, as a finger's would.
   void AdvanceGesture();
   float Random01();
@@ -64,6 +68,7 @@ class AutoplayBot : public Component {
   };
   std::vector<Verdict> verdicts_;
   float busyUntil_ = 0;
+  float guideSeenAt_ = 0;
   float nextPageLook_ = 0;
   int gesture_ = 0;  // frames of the current gesture still to play
   AutoplayAction gestureAction_ = AutoplayAction::None;

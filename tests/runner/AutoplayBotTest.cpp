@@ -173,6 +173,23 @@ INSTANTIATE_TEST_SUITE_P(Skills, BotSkill,
                          ::testing::Values(SkillCase{-1, 1000, 5}, SkillCase{0, 1000, 3},
                                            SkillCase{1, 0, 0}));
 
+// A first launch's run is the guide, which waits for each move it shows: the bot makes them, down
+// to the head start's button, and the run goes on scoring.
+TEST_F(BotGame, PlaysThroughTheFirstRunsGuide) {
+  CommandLine options = Headless();
+  options.autoplay = 1;
+  options.seed = 7;
+  ASSERT_NO_FATAL_FAILURE(Boot(options));
+  ASSERT_NO_FATAL_FAILURE(WaitForTheRun(true));
+  ASSERT_EQ(Modules::gameGuide, "YES");
+  for (int i = 0; i < 60 * 60 && Modules::gameGuide == "YES"; ++i) Frame();
+  EXPECT_EQ(Modules::gameGuide, "NO") << "stuck at guide step " << Modules::stepGuide;
+  EXPECT_GE(Modules::stepGuide, 6);
+  float score = Modules::scorePlayer;
+  Seconds(5);
+  EXPECT_GT(Modules::scorePlayer, score);
+}
+
 TEST_F(BotGame, PressesPlayOnTheEndOfARunThroughThePanelsButton) {
   ASSERT_NO_FATAL_FAILURE(Play(1));
   PageMainGame& page = *PageMainGame::Current();
