@@ -6,6 +6,7 @@
 #include "engine/app/Input.h"
 #include "engine/app/Lifecycle.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Random.h"
 #include "engine/core/RenderPoses.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,10 @@
 #include "state/SaveLoadData.h"
 #include "state/SaveSeams.h"
 #include "track/TrackSeams.h"
+
+namespace {
+constexpr uint64_t kTestSeed = 0x5eed;  // the seed the engine starts with
+}  // namespace
 
 void ResetSharedState() {
   // The game's own state.
@@ -43,6 +48,9 @@ void ResetSharedState() {
 
   // The engine's process-wide state.
   Time::Reset();
+  // The track's layout comes from the random source: every test lays the same track, whichever
+  // ran before it.
+  Random::InitState(kTestSeed);
   RenderPoses::Clear();
   Input::Reset();
   Lifecycle::Reset();
