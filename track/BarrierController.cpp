@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "state/Modules.h"
+#include "track/RunStateHiding.h"
 #include "track/TerrainInformation.h"
 
 namespace {
@@ -14,21 +15,7 @@ constexpr float kHornHeight = 7;
 
 bool BarrierController::HiddenByRunState() const {
   // The track around the runner is free of barriers at the start of a run and after a flight.
-  auto nearRunner = [&] {
-    return transform->position().z - 0.5f * lengthBarrier <= Modules::rangeTakeOff;
-  };
-  switch (Modules::statusGame) {
-    case StatusGame::play:
-      return false;
-    case StatusGame::flyScene:
-    case StatusGame::menu:
-    case StatusGame::start:
-      return nearRunner();
-    case StatusGame::bonusEffect:
-      return Modules::useBonus ? false : nearRunner();
-    default:
-      return true;
-  }
+  return HiddenInRunState(transform->position().z - 0.5f * lengthBarrier <= Modules::rangeTakeOff);
 }
 
 void BarrierController::CallStart() {

@@ -8,6 +8,7 @@
 #include "state/Modules.h"
 #include "track/HighItemsController.h"
 #include "track/MoveToMagnet.h"
+#include "track/RunStateHiding.h"
 #include "track/TerrainInformation.h"
 
 namespace {
@@ -27,19 +28,7 @@ float RunnerZ() {
 }  // namespace
 
 bool ItemInformation::HiddenByRunState() const {
-  auto nearRunner = [&] { return transform->position().z <= Modules::rangeTakeOff; };
-  switch (Modules::statusGame) {
-    case StatusGame::play:
-      return false;
-    case StatusGame::flyScene:
-    case StatusGame::menu:
-    case StatusGame::start:
-      return nearRunner();
-    case StatusGame::bonusEffect:
-      return Modules::useBonus ? false : nearRunner();
-    default:
-      return true;
-  }
+  return HiddenInRunState(transform->position().z <= Modules::rangeTakeOff);
 }
 
 bool ItemInformation::HiddenByMissions() const {

@@ -50,7 +50,7 @@ void AddMagnet(GameObject& runner, const char* name, TypeMagnet type, float radi
   auto* magnet = holder->AddComponent<MagnetController>();
   magnet->typeMagnet = type;
   magnet->radiusMagnet = radius;
-  // Quicker than the spec's slow drift: the track runs at 30-60 units a second, and a coin that
+  // Quicker than a slow drift: the track runs at 30-60 units a second, and a coin that
   // crawls toward the runner would lag far behind the row it came from.
   magnet->speedMove = 0.8f;
   magnet->radiusEnd = 0.8f;
