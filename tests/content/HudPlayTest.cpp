@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/UiFixture.h"
 
 namespace {
 class Touches : public Component {
@@ -32,24 +33,7 @@ class Touches : public Component {
   }
 };
 
-struct HudPlayContent : ::testing::Test {
-  World world;
-  Overlay overlay;
-  void SetUp() override {
-    Screen::width = 480;
-    Screen::height = 800;
-    Input::Reset();
-    UiSystem::Get().overlay = &overlay;
-  }
-  void TearDown() override {
-    Input::Reset();
-    Screen::safeAreaTop = 0;
-  }
-  void Frame() {
-    Input::BeginFrame();
-    world.Frame(1.0f / 60);
-  }
-};
+using HudPlayContent = UiFixture;
 
 TEST_F(HudPlayContent, CountersSitInTheTopCornersAndLetSwipesThrough) {
   GameObject* under = GameObject::Create("Under");
@@ -80,11 +64,7 @@ TEST_F(HudPlayContent, CountersSitInTheTopCornersAndLetSwipesThrough) {
     EXPECT_EQ(at.x + at.width / 2 < 240, c.left);
 
     int before = touches->downs;
-    Vector2 middle{at.x + at.width / 2, at.y + at.height / 2};
-    Input::Queue({InputEvent::Kind::PointerDown, middle});
-    Frame();
-    Input::Queue({InputEvent::Kind::PointerUp, middle});
-    Frame();
+    Press({at.x + at.width / 2, at.y + at.height / 2});
     EXPECT_EQ(touches->downs, before + 1) << "the counter took the touch";
   }
 }

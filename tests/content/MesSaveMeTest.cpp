@@ -15,41 +15,24 @@
 #include "engine/ui/UiSystem.h"
 #include "pages/dialogs/MessageSaveMe.h"
 #include "state/Modules.h"
+#include "tests/support/UiFixture.h"
 
 namespace {
-struct MesSaveMeContent : ::testing::Test {
-  World world;
-  Overlay overlay;
+struct MesSaveMeContent : UiFixture {
   MesSaveMe dialog;
   void SetUp() override {
-    UiSystem::Get().overlay = &overlay;
+    UiFixture::SetUp();
     dialog = MesSaveMe::Build(nullptr);
     Modules::statusGame = StatusGame::over;
     Modules::bonusFirst = 1;
-  }
-  void Frame() {
-    Input::BeginFrame();
-    world.Frame(1.0f / 60);
-  }
-  void Press(Vector2 at) {
-    Input::Queue({InputEvent::Kind::PointerDown, at});
-    Frame();
-    Input::Queue({InputEvent::Kind::PointerUp, at});
-    Frame();
   }
   void Open() {
     dialog.mesSaveMeBox->SetActive(true);
     dialog.mesSaveMeBox->SendMessage("StartShowMessage");
     Frames(20);  // opened
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
   Vector2 CentreOf(const char* name) {
-    OverlayRect r = dialog.mesSaveMeBox->transform->FindDeep(name)
-                        ->gameObject->GetComponent<RectTransform>()
-                        ->screenRect();
-    return {r.x + r.width / 2, r.y + r.height / 2};
+    return UiFixture::CentreOf(*dialog.mesSaveMeBox->transform, name);
   }
 };
 

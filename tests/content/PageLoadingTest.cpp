@@ -13,19 +13,17 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/UiFixture.h"
 
 namespace {
-TEST(PageLoadingContent, WaitingLabelIsCentredLowOnTheScreenAndBuiltEmpty) {
-  World world;
-  Overlay overlay;
-  Screen::width = 480;
-  Screen::height = 800;
-  UiSystem::Get().overlay = &overlay;
+using PageLoadingContent = UiFixture;
+
+TEST_F(PageLoadingContent, WaitingLabelIsCentredLowOnTheScreenAndBuiltEmpty) {
   PageLoading page = PageLoading::Build(nullptr);
   ASSERT_TRUE(page.containLoading);
   ASSERT_TRUE(page.textWaitMoment);
   EXPECT_NE(page.containLoading->GetComponent<Canvas>(), nullptr);
-  world.Frame(1.0f / 60);
+  Frame();
   OverlayRect at = page.textWaitMoment->GetComponent<RectTransform>()->screenRect();
   EXPECT_GE(at.x, 0);
   EXPECT_LE(at.x + at.width, 480);
@@ -47,6 +45,5 @@ TEST(PageLoadingContent, WaitingLabelIsCentredLowOnTheScreenAndBuiltEmpty) {
       EXPECT_GT(r.y, at.y + at.height) << "above the label";
     }
   EXPECT_EQ(icons, 6) << "the six power-ups";
-  UiSystem::Get().overlay = nullptr;
 }
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/UiFixture.h"
 
 namespace {
 class Presses : public Component {
@@ -29,27 +30,7 @@ class Presses : public Component {
   }
 };
 
-struct PanelRunEndContent : ::testing::Test {
-  World world;
-  Overlay overlay;
-  void SetUp() override {
-    Screen::width = 480;
-    Screen::height = 800;
-    Input::Reset();
-    UiSystem::Get().overlay = &overlay;
-  }
-  void TearDown() override { Input::Reset(); }
-  void Frame() {
-    Input::BeginFrame();
-    world.Frame(1.0f / 60);
-  }
-  void Press(Vector2 at) {
-    Input::Queue({InputEvent::Kind::PointerDown, at});
-    Frame();
-    Input::Queue({InputEvent::Kind::PointerUp, at});
-    Frame();
-  }
-};
+using PanelRunEndContent = UiFixture;
 
 TEST_F(PanelRunEndContent, BuiltHiddenWithTwoButtonsThatCallTheirOwnMethods) {
   auto* presses = GameObject::Create("Behaviour")->AddComponent<Presses>();
