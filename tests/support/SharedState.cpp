@@ -1,17 +1,5 @@
 #include "tests/support/SharedState.h"
 
-#include <optional>
-
-#include "engine/app/CommandLine.h"
-#include "engine/app/Input.h"
-#include "engine/app/Lifecycle.h"
-#include "engine/core/DateTime.h"
-#include "engine/core/Random.h"
-#include "engine/core/RenderPoses.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
-#include "engine/io/PreferenceStore.h"
-#include "engine/io/WebRequest.h"
 #include "game/PlatformWiring.h"
 #include "pages/PageMainGame.h"
 #include "platform/ads/Ads.h"
@@ -21,13 +9,12 @@
 #include "state/RunSeams.h"
 #include "state/SaveLoadData.h"
 #include "state/SaveSeams.h"
+#include "tests/support/EngineState.h"
 #include "track/TrackSeams.h"
 
-namespace {
-constexpr uint64_t kTestSeed = 0x5eed;  // the seed the engine starts with
-}  // namespace
-
 void ResetSharedState() {
+  ResetEngineState();
+
   // The game's own state.
   Modules::ResetAll();
   PageMainGame::startedAt = -1;
@@ -45,23 +32,4 @@ void ResetSharedState() {
   TrackSeams::runnerPose = nullptr;
   PictureRequests::SetStarter(nullptr);
   Ads::SetProvider(nullptr);
-
-  // The engine's process-wide state.
-  Time::Reset();
-  // The track's layout comes from the random source: every test lays the same track, whichever
-  // ran before it.
-  Random::InitState(kTestSeed);
-  RenderPoses::Clear();
-  Input::Reset();
-  Lifecycle::Reset();
-  Lifecycle::onPause = nullptr;
-  Lifecycle::onHiddenChanged = nullptr;
-  CommandLine::SetCurrent(CommandLine{});
-  Screen::width = 480;
-  Screen::height = 800;
-  Screen::safeAreaTop = 0;
-  DateTime::SetNowForTests(std::nullopt);
-  WebRequest::settings = {};
-  // An empty store in memory: no test reads another's saves or the player's own.
-  PreferenceStore::OpenShared(":memory:");
 }
