@@ -1,10 +1,12 @@
 // The runner's and the camera's frame cost on the real track, and how many frames pass between
-// the pointer going down for a swipe and the runner's first movement.
+// the pointer going down for a swipe and the runner taking the next lane.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "bench/AllocationCounter.h"
 #include "engine/app/CommandLine.h"
@@ -17,11 +19,14 @@
 #include "game/Boot.h"
 #include "pages/PageMainGame.h"
 #include "runner/CameraController.h"
+#include "runner/ClearWay.h"
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMaxFrames = 60;
+constexpr float kClearReach = 80;
 
 // Booted as a headless run: no audio device is opened, and the saved progress starts empty in
 // a directory of its own, removed with the object.
@@ -89,32 +94,57 @@ void BM_WholeFrameWhileRunning(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFrameWhileRunning)->Unit(benchmark::kMicrosecond);
 
-void BM_SwipeToMotionFrames(benchmark::State& state) {
+// Keeps the run going between swipes: nothing in reach to crash into.
+void FramesOnAClearWay(Game& game, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    ClearWayAround(game.hero().transform->position(), kClearReach, true);
+    game.world.Frame(kFrame);
+  }
+}
+
+// Frames counted from the one in which the pointer goes down (frame 1): until the page has
+// recognised the swipe, and until the runner has taken the next lane as its target.
+void BM_SwipeToLaneChange(benchmark::State& state) {
   Game game;
-  double frames = 0;
+  PageMainGame* page = PageMainGame::Current();
+  int swipeWorst = 0, laneWorst = 0, laneBest = kMaxFrames;
   for (auto _ : state) {
+    state.PauseTiming();
+    FramesOnAClearWay(game, 40);  // the last move has played out
+    HeroController& hero = game.hero();
+    int lane = hero.numberLaneOld;
+    // Towards the middle, so no swipe meets the wall at an edge lane.
+    std::string line =
+        std::to_string(Time::unscaledTime) + (lane > 0 ? " swipe left" : " swipe right");
     Script script;
     std::string error;
-    Script::Parse(std::to_string(Time::unscaledTime) + " swipe right", script, error);
+    Script::Parse(line, script, error);
     ScriptPlayer player(std::move(script), {480, 800});
-    float x = game.hero().transform->position().x;
-    int n = 0;
-    while (game.hero().transform->position().x == x && n < 60) {
+    ClearWayAround(hero.transform->position(), kClearReach, true);
+    state.ResumeTiming();
+    int frame = 0, swiped = 0;
+    while (hero.numberLaneNew == lane && frame < kMaxFrames) {
       player.Advance(Time::unscaledTime);
       game.world.Frame(kFrame);
-      ++n;
+      ++frame;
+      if (!swiped && !page->oldSwipe.empty()) swiped = frame;
     }
-    frames = n;
-    state.PauseTiming();
-    for (int i = 0; i < 40; ++i) game.world.Frame(kFrame);  // settle, then come back to the middle
-    game.hero().MoveLeft(true);
-    for (int i = 0; i < 40; ++i) game.world.Frame(kFrame);
-    state.ResumeTiming();
+    if (frame == kMaxFrames || Modules::statusGame != StatusGame::play) {
+      state.SkipWithError("the runner did not change lane after the swipe");
+      break;
+    }
+    swipeWorst = std::max(swipeWorst, swiped);
+    laneWorst = std::max(laneWorst, frame);
+    laneBest = std::min(laneBest, frame);
   }
-  // Frame 1 is the pointer going down; the swipe is recognised once it has travelled far enough.
-  state.counters["frames_from_pointer_down"] = frames;
+  if (state.error_occurred()) return;
+  state.counters["frames_to_swipe_worst"] = swipeWorst;
+  state.counters["frames_to_lane_change_best"] = laneBest;
+  state.counters["frames_to_lane_change_worst"] = laneWorst;
+  // In the game's own time: frames of 1/60 s from the pointer going down.
+  state.counters["ms_to_lane_change_worst"] = laneWorst * kFrame * 1000;
 }
-BENCHMARK(BM_SwipeToMotionFrames)->Iterations(5);
+BENCHMARK(BM_SwipeToLaneChange)->Iterations(20)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
