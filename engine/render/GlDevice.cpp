@@ -198,6 +198,12 @@ bool GlDevice::Init(std::string& error) {
     glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
+  // The window's framebuffer can take frames straight when it has a depth buffer.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                        GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &windowDepthBits_);
+  if (glGetError() != GL_NO_ERROR) windowDepthBits_ = 0;
+  ChooseDirect();
   // Meshes without vertex colours read this constant instead.
   glVertexAttrib4f(3, 1, 1, 1, 1);
   GpuRelease::meshes.clear();
@@ -398,17 +404,17 @@ GlDevice::GpuTarget* GlDevice::TargetFor(const RenderTexture& target) {
 void GlDevice::SetFrameSize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (frame_.fbo && frame_.width == width && frame_.height == height &&
-      (samples_ == 0) == (multisample_.fbo == 0))
+  const bool multisampled = samples_ > 0;
+  if (frameWidth_ == width && frameHeight_ == height && multisampled == (multisample_.fbo != 0) &&
+      (direct_ || frame_.fbo))
     return;
   FreeTarget(frame_);
   FreeTarget(multisample_);
-  frame_.owner = this;
-  frame_.width = frameWidth_ = width;
-  frame_.height = frameHeight_ = height;
-  if (!MakeTarget(width, height, frame_.fbo, frame_.color, frame_.depth))
-    Log::Error("renderer: the frame buffer is incomplete");
-  if (samples_ == 0) return;
+  frameWidth_ = width;
+  frameHeight_ = height;
+  // Drawn straight on the window, the frame needs its copy only when it is read back.
+  if (!direct_) MakeFrameCopy();
+  if (!multisampled) return;
   multisample_.owner = this;
   multisample_.width = width;
   multisample_.height = height;
@@ -419,6 +425,21 @@ void GlDevice::SetFrameSize(int width, int height) {
                "x anti-aliased frame; drawing without");
   FreeTarget(multisample_);
   samples_ = 0;
+  ChooseDirect();
+}
+
+void GlDevice::MakeFrameCopy() {
+  if (frame_.fbo) return;
+  frame_.owner = this;
+  frame_.width = frameWidth_;
+  frame_.height = frameHeight_;
+  if (!MakeTarget(frameWidth_, frameHeight_, frame_.fbo, frame_.color, frame_.depth))
+    Log::Error("renderer: the frame buffer is incomplete");
+}
+
+void GlDevice::ChooseDirect() {
+  direct_ = samples_ == 0 && windowDepthBits_ >= 16;
+  if (!direct_ && frameWidth_ > 0) MakeFrameCopy();
 }
 
 void GlDevice::SetSamples(int samples) {
@@ -427,11 +448,24 @@ void GlDevice::SetSamples(int samples) {
   samples = std::clamp(samples, 0, static_cast<int>(most));
   if (samples == samples_) return;
   samples_ = samples;
-  if (frame_.fbo) {
-    int w = frame_.width, h = frame_.height;
-    FreeTarget(frame_);
+  ChooseDirect();
+  if (frameWidth_ > 0) {
+    int w = frameWidth_, h = frameHeight_;
+    FreeTarget(multisample_);
+    frameWidth_ = frameHeight_ = 0;
     SetFrameSize(w, h);
   }
+}
+
+bool GlDevice::BeginCapture() {
+  if (!direct_ || frameWidth_ <= 0) return false;
+  MakeFrameCopy();
+  capturing_ = true;
+  return true;
+}
+
+void GlDevice::EndCapture() {
+  capturing_ = false;
 }
 
 std::string GlDevice::rendererName() const {
@@ -455,8 +489,15 @@ void GlDevice::ResolveFrame() {
 }
 
 void GlDevice::BindTarget(const RenderTexture* target, int& width, int& height) {
-  const GpuTarget& t = target ? *TargetFor(*target) : frame_;
-  glBindFramebuffer(GL_FRAMEBUFFER, target ? t.fbo : FrameDrawTarget());
+  if (!target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, FrameDrawTarget());
+    glViewport(0, 0, frameWidth_, frameHeight_);
+    width = frameWidth_;
+    height = frameHeight_;
+    return;
+  }
+  const GpuTarget& t = *TargetFor(*target);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
   glViewport(0, 0, t.width, t.height);
   width = t.width;
   height = t.height;
@@ -585,10 +626,10 @@ void GlDevice::DrawOverlayBatches(const Overlay& overlay, size_t from, size_t to
   to = std::min(to, overlay.batches.size());
   if (from >= to || overlay.vertices.empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, FrameDrawTarget());
-  glViewport(0, 0, frame_.width, frame_.height);
+  glViewport(0, 0, frameWidth_, frameHeight_);
   glUseProgram(overlayProgram_);
-  glUniform2f(glGetUniformLocation(overlayProgram_, "uScreen"), static_cast<float>(frame_.width),
-              static_cast<float>(frame_.height));
+  glUniform2f(glGetUniformLocation(overlayProgram_, "uScreen"), static_cast<float>(frameWidth_),
+              static_cast<float>(frameHeight_));
   glUniform1i(glGetUniformLocation(overlayProgram_, "uTexture"), 0);
   glBindVertexArray(overlayVao_);
   glDisable(GL_DEPTH_TEST);
@@ -639,8 +680,8 @@ bool GlDevice::BeginInset(const OverlayRect& rect, bool clipped, const OverlayRe
   }
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
-  x1 = std::min(x1, frame_.width);
-  y1 = std::min(y1, frame_.height);
+  x1 = std::min(x1, frameWidth_);
+  y1 = std::min(y1, frameHeight_);
   if (x1 <= x0 || y1 <= y0) return false;
   glBindFramebuffer(GL_FRAMEBUFFER, FrameDrawTarget());
   glViewport(x, y, w, h);
@@ -654,7 +695,7 @@ bool GlDevice::BeginInset(const OverlayRect& rect, bool clipped, const OverlayRe
 
 void GlDevice::EndInset() {
   glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, frame_.width, frame_.height);
+  glViewport(0, 0, frameWidth_, frameHeight_);
 }
 
 void GlDevice::DrawParticles(const RenderView& view, const std::vector<float>& particles,
@@ -689,6 +730,12 @@ void GlDevice::DrawParticles(const RenderView& view, const std::vector<float>& p
 }
 
 void GlDevice::ShowFrame(int windowWidth, int windowHeight) {
+  // Already there; the flush hands the frame to the rasteriser, which a swap of an offscreen
+  // buffer does not do (commands would pile up frame after frame).
+  if (direct_) {
+    glFlush();
+    return;
+  }
   ResolveFrame();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -44,7 +44,8 @@ class GlDevice : public GpuReadback {
   int drawCalls() const { return drawCalls_; }
   long long triangles() const { return triangles_; }
 
-  // The picture the screen shows; kept between frames so that it can be read back.
+  // The size of the picture the screen shows. Without anti-aliasing it is drawn straight on the
+  // window's framebuffer (which has its own depth buffer); else into a copy that is shown.
   void SetFrameSize(int width, int height);
   // Multisample anti-aliasing of the frame: 0 is off; more than the driver offers is cut down.
   void SetSamples(int samples);
@@ -75,12 +76,19 @@ class GlDevice : public GpuReadback {
   void DrawParticles(const RenderView& view, const std::vector<float>& particles,
                      const Lighting& lighting);
 
-  // Copies the frame to the window's framebuffer (drawable size).
+  // Copies the frame to the window's framebuffer (drawable size), unless it is drawn there.
   void ShowFrame(int windowWidth, int windowHeight);
+  // True when frames go straight to the window: a shown window cannot be read back, so a frame
+  // that is wanted as a picture is drawn again into the offscreen copy between BeginCapture and
+  // EndCapture. BeginCapture is false when there is no need (the frame is drawn into the copy).
+  bool direct() const { return direct_; }
+  bool BeginCapture();
+  void EndCapture();
   // Fills the window's framebuffer with the background and the picture in its middle (scaled
   // to a quarter of the shorter side), before the first frame is ready. Needs only a current
   // context, so it can come before the programs are built.
   static void ShowSplash(const Image& picture, Color background, int windowWidth, int windowHeight);
+  // The offscreen copy of the frame: the last one drawn, or captured when frames are direct.
   bool ReadFrame(Image& out);
   bool ReadTarget(const RenderTexture& target, int w, int h, Image& out) override;
 
@@ -121,8 +129,14 @@ class GlDevice : public GpuReadback {
   void FreeMesh(GpuMesh& m);
   void FreeTarget(GpuTarget& t);
   bool ReadBound(int w, int h, Image& out);
-  // The framebuffer that drawing on the frame goes to: the multisampled one when there is one.
-  unsigned FrameDrawTarget() const { return samples_ ? multisample_.fbo : frame_.fbo; }
+  void MakeFrameCopy();
+  void ChooseDirect();
+  // The framebuffer that drawing on the frame goes to: the multisampled one when there is one,
+  // the window's own (0) when frames are direct and none is being captured.
+  unsigned FrameDrawTarget() const {
+    if (samples_) return multisample_.fbo;
+    return direct_ && !capturing_ ? 0 : frame_.fbo;
+  }
   // Resolves the multisampled frame into frame_, which is shown and read.
   void ResolveFrame();
 
@@ -141,8 +155,10 @@ class GlDevice : public GpuReadback {
   unsigned instanceBuffer_ = 0, emptyVao_ = 0, overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
   unsigned whiteTexture_ = 0, cloudTexture_ = 0;
   unsigned clampLinear_ = 0, clampNearest_ = 0;  // samplers for the overlay
-  GpuTarget frame_;
+  GpuTarget frame_;        // the offscreen copy; made only when frames are not direct or captured
   GpuTarget multisample_;  // colour and depth renderbuffers; only while samples_ > 0
   int samples_ = 0;
+  int windowDepthBits_ = 0;
+  bool direct_ = false, capturing_ = false;
   int frameWidth_ = 0, frameHeight_ = 0;
 };

@@ -25,6 +25,15 @@ void Renderer::ReleaseDevice() {
   device_.reset();
 }
 
+bool Renderer::ReadFrame(Image& out) {
+  if (!device_) return false;
+  if (device_->BeginCapture()) {
+    Render();
+    device_->EndCapture();
+  }
+  return device_->ReadFrame(out);
+}
+
 void Renderer::Render() {
   if (!device_) return;
   PhaseTimer timer(FramePhase::RenderSubmit);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/core/Image.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 
@@ -26,6 +27,9 @@ class Renderer : public WorldSystem {
   GlDevice* device() const { return device_.get(); }
   // Frees the GL copies while the context is still current (the window closes after this).
   void ReleaseDevice();
+  // The last frame's picture. Where frames go straight to the window it is drawn again, from the
+  // world as it stands, into the device's offscreen copy; between frames that is the same picture.
+  bool ReadFrame(Image& out);
   // Draw calls of the last frame, the overlay included.
   int drawCalls() const { return drawCalls_; }
 

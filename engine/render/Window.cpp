@@ -77,7 +77,8 @@ bool CreateContext(const WindowOptions& o, int w, int h, SDL_Window*& window,
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, p[1]);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, p[2]);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the frame has its own depth buffer
+    // Frames are drawn straight on the window's framebuffer, depth test and all.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window = SDL_CreateWindow(o.look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               w, h, flags);
     if (!window) {
@@ -151,13 +152,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& op
   w->RefreshSize();
   Log::Info("display: " + std::string(SDL_GetCurrentVideoDriver()) + ", " + rendererName + ", " +
             PacingName(w->pacing_) + ", " + std::to_string(w->renderer_->device()->samples()) +
-            "x anti-aliasing");
+            "x anti-aliasing, " +
+            (w->renderer_->device()->direct() ? "drawn on the window" : "drawn through a copy"));
   SdlWindow* self = w.get();
   StateSnapshot::AddSection("display", [self, rendererName](nlohmann::json& s) {
     s["driver"] = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     s["renderer"] = rendererName;
     s["pacing"] = PacingName(self->pacing_);
     s["samples"] = self->renderer_->device() ? self->renderer_->device()->samples() : 0;
+    s["direct"] = self->renderer_->device() && self->renderer_->device()->direct();
     s["fullscreen"] = self->fullscreen();
     int ww = 0, wh = 0;
     SDL_GetWindowSize(self->window_, &ww, &wh);
@@ -317,7 +320,7 @@ void SdlWindow::Present() {
 }
 
 bool SdlWindow::ReadFrame(Image& out) {
-  return renderer_->device() && renderer_->device()->ReadFrame(out);
+  return renderer_->ReadFrame(out);
 }
 
 bool SdlWindow::Screenshot(const std::string& path, std::string& error) {

@@ -1,12 +1,14 @@
 // The demo track drawn small, compared with a stored picture. Set ZORVANE_UPDATE_GOLDEN=1 to
 // store a new one after a deliberate change to how things look (and look at it first).
 
+#include <epoxy/gl.h>
 #include <png.h>
 
 #include <cstdlib>
 
 #include "GpuFixture.h"
 #include "engine/core/Random.h"
+#include "engine/render/GlDevice.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderDemo.h"
 
@@ -77,4 +79,28 @@ TEST_F(GpuTest, ScreenshotWritesThePngOfTheLastFrameTopRowFirst) {
   EXPECT_EQ(rows[0], 0);
   EXPECT_EQ(rows[2], 255);
   std::remove(path.c_str());
+}
+
+TEST_F(GpuTest, TheWindowShowsTheFrameItselfAndAScreenshotDrawsTheSamePicture) {
+  Open(120, 200);
+  if (!window) return;
+  ASSERT_TRUE(window->renderer().device()->direct()) << "no anti-aliasing: frames go straight";
+  Random::InitState(11);
+  RenderDemo::Build(*world);
+  for (int i = 0; i < 10; ++i) Draw();
+  world->Frame(1.0f / 60);
+  // What the window's own framebuffer holds before it is shown.
+  Image shown = Image::Filled(120, 200, 0, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 120, 200, GL_RGBA, GL_UNSIGNED_BYTE, shown.rgba.data());
+  for (size_t i = 3; i < shown.rgba.size(); i += 4) shown.rgba[i] = 255;
+  window->Present();
+  Image read;
+  ASSERT_TRUE(window->ReadFrame(read));
+  ASSERT_EQ(read.rgba.size(), shown.rgba.size());
+  EXPECT_TRUE(read.rgba == shown.rgba);
+  // Not an empty picture on both sides: the demo's sky and track differ in colour.
+  EXPECT_FALSE(Near(shown.Pixel(60, 190), shown.Pixel(60, 10)[0], shown.Pixel(60, 10)[1],
+                    shown.Pixel(60, 10)[2], 8));
 }
