@@ -51,7 +51,9 @@ const Template& ItemTemplate() {
 MesListLanguage MesListLanguage::Build(Transform* parent) {
   RectTransform* root = UiBuild::Filling("MessageListLanguage", parent);
   root->gameObject->AddComponent<Canvas>();
-  UiBuild::Panel(root, kShade);  // takes the presses meant for what lies under the dialog
+  // A canvas draws its children, not itself: the shade is a child. It darkens the page and takes
+  // the presses meant for what lies under the dialog.
+  UiBuild::Panel(UiBuild::Filling("Shade", root->transform), kShade);
   auto* message = root->gameObject->AddComponent<MessageListLanguage>();
   message->itemTemplate = &ItemTemplate();
   root->gameObject->AddComponent<Animator>()->controller = AnimatorBlocks::OpenClose(
