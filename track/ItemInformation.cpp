@@ -100,10 +100,14 @@ void ItemInformation::ResetItem() {
 }
 
 void ItemInformation::FixedUpdate() {
+  if (!startNow || (group_ && transform->parent() == group_)) return;
+  Step(transform->position().z);
+}
+
+void ItemInformation::Step(float z) {
   if (!startNow) return;
   if (GameObject* mesh = meshShow.Get(); mesh && mesh->activeSelf())
     mesh->transform->localRotation = mesh->transform->localRotation * spinStep_;
-  const float z = transform->position().z;
   if (Modules::statusGame == StatusGame::play && z <= -Modules::rangeHireBack) {
     gameObject->SetActive(false);
     return;

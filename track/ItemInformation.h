@@ -32,7 +32,12 @@ class ItemInformation : public Component {
   void ResetItem();
   // The lazy show of a coin row or a high pickup.
   void UpdateShowItems();
+  // Steps itself unless it sits in its group, which steps it with the rest of the row.
   void FixedUpdate() override;
+  // One physics step of a live pickup whose world z is z: spin, hide behind the runner, lazy show.
+  void Step(float z);
+  // The row or spot that steps it while it is its child (nullptr: none).
+  void JoinGroup(const Transform* group) { group_ = group; }
 
   // Pulled by a magnet now: the runner's trigger ignores it.
   bool IsPulled() const;
@@ -47,5 +52,6 @@ class ItemInformation : public Component {
   bool TakeMissionModel();
   bool ShowModel(const struct Template* model);
   void ShowItemsAt(float z);
-  Quaternion spinStep_;  // one physics step's turn, made at the reset
+  Quaternion spinStep_;               // one physics step's turn, made at the reset
+  const Transform* group_ = nullptr;  // compared with the parent only, never followed
 };

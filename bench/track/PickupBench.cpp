@@ -5,6 +5,8 @@
 
 #include "bench/AllocationCounter.h"
 #include "content/pickups/PickupObjects.h"
+#include "content/track/PickupBuilder.h"
+#include "content/track/TrackContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,9 +19,11 @@
 namespace {
 constexpr int kSpinning = 200;
 constexpr int kPulled = 20;
+constexpr int kRow = 10;
 
 struct CoinWorld {
   World world;
+  int shown = 0;  // coins shown and live: the frame really carries them
   explicit CoinWorld(bool coins) {
     Log::SetMinimumLevel(LogLevel::Warning);
     world.AddSystem<PhysicsWorld>();
@@ -32,15 +36,25 @@ struct CoinWorld {
     auto* magnet = holder->AddComponent<MagnetController>();
     magnet->radiusMagnet = 14;
     if (!coins) return;
-    GameObject* segment = GameObject::Create("Segment");
-    // Rows along the three lanes, 20 to 49 units ahead: all shown, all spinning, out of the
-    // magnet's reach.
-    for (int i = 0; i < kSpinning; ++i) {
-      GameObject* coin = PickupObjects::Build(segment->transform, TypeItems::coin);
-      coin->transform->localPosition = {5.0f * static_cast<float>(i % 3 - 1), 1,
-                                        20 + 29.0f * static_cast<float>(i) / kSpinning};
-      coin->GetComponent<ItemInformation>()->CallStart();
+    // Laid as the track lays them: rows of ten under a segment's coin group, 20 to 47 units
+    // ahead along the three lanes, all shown and spinning, out of the magnet's reach.
+    GameObject* track = GameObject::Create("Track");
+    GameObject* segment = GameObject::Create("Segment", track->transform);
+    GameObject* displays = GameObject::Create("CoinDisplays", segment->transform);
+    GameObject* insteads = GameObject::Create("CoinInsteads", segment->transform);
+    SegmentDesign design;
+    design.length = 0;
+    for (int r = 0; r < kSpinning / kRow; ++r) {
+      PickupDesign row;
+      row.lane = r % 3 - 1;
+      row.z = 20 + 0.3f * static_cast<float>(r / 3);
+      row.count = kRow;
+      design.pickups.push_back(row);
     }
+    BuildPickups(*displays, *insteads, design);
+    for (Transform* row : displays->transform->children())
+      for (Transform* coin : row->children())
+        coin->gameObject->GetComponent<ItemInformation>()->CallStart();
     world.Frame(1.0f / 60.0f);  // shown: they are within 50 units
     // Coins on their way, slow enough never to arrive.
     for (int i = 0; i < kPulled; ++i) {
@@ -52,6 +66,10 @@ struct CoinWorld {
       pull->radiusEnd = 0.01f;
     }
     for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
+    for (Transform* row : displays->transform->children())
+      for (Transform* coin : row->children())
+        if (auto* item = coin->gameObject->GetComponent<ItemInformation>())
+          shown += item->startNow && item->FirstChildShown();
   }
 };
 
@@ -63,6 +81,7 @@ void Run(benchmark::State& state, bool coins) {
     w.world.Frame(1.0f / 60.0f);
     ++frames;
   }
+  state.counters["shownCoins"] = w.shown;
   state.counters["allocsPerFrame"] = static_cast<double>(AllocationCount() - allocations) / frames;
 }
 

@@ -5,6 +5,7 @@
 #include "content/pickups/PickupObjects.h"
 #include "engine/core/GameObject.h"
 #include "track/ItemInformation.h"
+#include "track/PickupGroup.h"
 
 namespace {
 GameObject* BuildGroup(GameObject& parent, const PickupDesign& p, const SegmentDesign& d) {
@@ -17,6 +18,8 @@ GameObject* BuildGroup(GameObject& parent, const PickupDesign& p, const SegmentD
     pickup->transform->localPosition = {at.x, at.y, -d.length * 0.5f + at.z};
     pickup->GetComponent<ItemInformation>()->percentShow = p.percentShow;
   }
+  // After its pickups, so that it finds them however it is built.
+  group->AddComponent<PickupGroup>();
   return group;
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include "track/ItemInformation.h"
 #include "track/MagnetController.h"
 #include "track/MoveToMagnet.h"
+#include "track/PickupGroup.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackFairness.h"
 
@@ -163,6 +164,33 @@ TEST_F(Pickups, TheLookSpinsAndIsSetBackWhenTaken) {
   EXPECT_NEAR(key->meshShow->transform->localEulerAngles().y, 0, 0.01f);
   Step(10);
   EXPECT_NEAR(key->meshShow->transform->localEulerAngles().y, 0, 0.01f) << "no longer live";
+}
+
+TEST_F(Pickups, ARowStepsItsCoinsOnceEachAndACoinAwayAtTheMagnetStepsItself) {
+  GameObject* segment = GameObject::Create("Segment");
+  segment->transform->localPosition = {0, 0, 30};
+  GameObject* row = GameObject::Create("CoinRow", segment->transform);
+  std::vector<ItemInformation*> coins;
+  for (float z : {0.0f, 10.0f, 30.0f}) coins.push_back(Coin({0, 1, 30 + z}, row->transform));
+  row->AddComponent<PickupGroup>();
+  for (ItemInformation* c : coins) {
+    c->speedRotate = 50;
+    c->CallStart();
+  }
+  Step(10);
+  // The first step shows the two within 50 units; a shown coin turns 1 degree a step.
+  EXPECT_NEAR(coins[0]->meshShow->transform->localEulerAngles().y, 9, 0.01f);
+  EXPECT_NEAR(coins[1]->meshShow->transform->localEulerAngles().y, 9, 0.01f);
+  EXPECT_FALSE(coins[2]->FirstChildShown()) << "60 units ahead through the segment: waits";
+  EXPECT_NEAR(coins[2]->meshShow->transform->localEulerAngles().y, 0, 0.01f);
+
+  coins[1]->transform->SetParent(nullptr, true);  // as a magnet's pull takes it out of the row
+  Destroy(row);
+  Step(10);
+  EXPECT_NEAR(coins[1]->meshShow->transform->localEulerAngles().y, 19, 0.01f);
+  coins[1]->transform->SetPosition({0, 1, -10});
+  Step();
+  EXPECT_FALSE(coins[1]->gameObject->activeSelf()) << "hidden behind the runner on its own";
 }
 
 TEST_F(Pickups, TheMagnetBringsInEachCoinOnceAndPutsItBackUnderItsSegment) {
