@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "state/Modules.h"
 #include "track/RunStateHiding.h"
+#include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 
 namespace {
@@ -15,7 +17,18 @@ constexpr float kHornHeight = 7;
 
 bool BarrierController::HiddenByRunState() const {
   // The track around the runner is free of barriers at the start of a run and after a flight.
-  return HiddenInRunState(transform->position().z - 0.5f * lengthBarrier <= Modules::rangeTakeOff);
+  return HiddenInRunState(transform->position().z - 0.5f * lengthBarrier <= ClearStretch());
+}
+
+float BarrierController::ClearStretch() const {
+  // The stretch is what the track brings to the runner in its first second or so; a barrier
+  // driving toward the runner on its own covers more in that time, so its stretch is longer.
+  float stretch = Modules::rangeTakeOff;
+  const TerrainController* track = TerrainController::Main();
+  if (speedMove >= 0 || !track || track->numEditSpeed <= 0 || Time::fixedDeltaTime <= 0)
+    return stretch;
+  float own = -speedMove / Time::fixedDeltaTime;  // units a second at game speed 1
+  return stretch * (1 + own / track->numEditSpeed);
 }
 
 void BarrierController::CallStart() {

@@ -28,5 +28,7 @@ class BarrierController : public Component {
 
  private:
   bool HiddenByRunState() const;
+  // How far ahead of the runner the barrier's near end is kept clear at a run's start.
+  float ClearStretch() const;
   void CheckHorn(float z);
 };

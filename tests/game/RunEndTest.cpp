@@ -20,6 +20,10 @@
 #include "runner/HeroController.h"
 #include "state/Modules.h"
 #include "tests/support/GameFixture.h"
+#include "track/BarrierController.h"
+#include "track/CreatePoolTerrains.h"
+#include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
 
 namespace {
 class RunEnd : public RunningGame {
@@ -161,4 +165,37 @@ TEST_F(RunEnd, TheShareTextComesFromTheLanguageTables) {
             std::string::npos)
       << link;
   Modules::totalScore = 100;
+}
+
+// Wherever the last run ended, the next one resumes there with nothing reaching the runner in
+// its first second of running: a train driving toward the runner counts with its own speed.
+TEST_F(RunEnd, EveryResumedPlaceStartsWithTheFirstSecondClear) {
+  TerrainController& track = *Camera::main()->GetComponent<TerrainController>();
+  const int positions = static_cast<int>(track.poolTerrains->listUseTerrain[0].listTerrain.size());
+  for (int position = 0; position < positions; ++position)
+    for (float z : {-30.0f, -15.0f, 0.0f}) {
+      SCOPED_TRACE("position " + std::to_string(position) + " z " + std::to_string(z));
+      LeaveThePlayArea();
+      Frames(30);
+      Modules::indexTypeTerrain = 0;
+      Modules::indexRunTerrain = position;
+      Modules::pointRunTerrain = z;
+      Modules::listCodeTerrain.clear();
+      ASSERT_NO_FATAL_FAILURE(Press(page().panel.buttonPlay));
+      UntilPlay();
+      ASSERT_EQ(Modules::statusGame, StatusGame::play);
+      EXPECT_EQ(track.runCodeTerrain,
+                position + 4 > positions ? position + 4 - positions : position + 4)
+          << "resumed where it was put";
+      float speed = track.numEditSpeed * Modules::speedGame;
+      for (TerrainInformation* segment : track.listShowTerrain)
+        for (GameObject* shown : segment->listDisplays) {
+          auto* barrier = shown->GetComponent<BarrierController>();
+          if (!barrier || !shown->activeInHierarchy()) continue;
+          float nearEnd = shown->transform->position().z - 0.5f * barrier->lengthBarrier;
+          float closing = speed - barrier->speedMove * Modules::speedGame / Time::fixedDeltaTime;
+          EXPECT_GE(nearEnd / closing, 0.95f)
+              << segment->codeTerrain << " " << shown->name << " at " << nearEnd;
+        }
+    }
 }

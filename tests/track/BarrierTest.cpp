@@ -8,8 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "state/Modules.h"
 #include "track/BarrierController.h"
+#include "track/TerrainController.h"
 
 namespace {
 class Barriers : public ::testing::Test {
@@ -52,6 +54,7 @@ TEST_F(Barriers, AppearanceByRunStateTutorialAndFlight) {
     bool tutorial, useBonus, rocket;
     float nearEnd, length;
     bool shown;
+    float speedMove = 0;
   };
   const Case cases[] = {
       {"play, at the runner", StatusGame::play, false, false, false, 0, 3, true},
@@ -65,14 +68,23 @@ TEST_F(Barriers, AppearanceByRunStateTutorialAndFlight) {
       {"game over", StatusGame::over, false, false, false, 80, 12, false},
       {"rocket, short barrier", StatusGame::play, false, false, true, 50, 3, false},
       {"rocket, 12-unit train", StatusGame::play, false, false, true, 50, 12, true},
+      // At 40 units a second, a train driving 0.5 a step (25 a second) meets the runner from 48.75
+      // as soon as still track from 30.
+      {"menu, train driving in, within its stretch", StatusGame::menu, false, false, false, 48, 20,
+       false, -0.5f},
+      {"menu, train driving in, beyond its stretch", StatusGame::menu, false, false, false, 49, 20,
+       true, -0.5f},
   };
+  GameObject* camera = GameObject::Create("MainCamera");
+  camera->AddComponent<Camera>();
+  camera->AddComponent<TerrainController>()->numEditSpeed = 40;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Modules::statusGame = c.status;
     Modules::gameGuide = c.tutorial ? "YES" : "NO";
     Modules::useBonus = c.useBonus;
     Modules::useRocket = c.rocket;
-    BarrierController* b = Make(c.nearEnd, c.length);
+    BarrierController* b = Make(c.nearEnd, c.length, c.speedMove);
     b->CallStart();
     EXPECT_EQ(b->gameObject->activeSelf(), c.shown);
     EXPECT_EQ(b->startNow, c.shown);
