@@ -117,6 +117,9 @@ void HeroController::HandleLanding(GameObject& obstacle) {
 
 void HeroController::HandleSideHit(bool left, bool supportSkis) {
   if (!doneBackHero) {
+    // A contact on the side the runner bounces away from is what it met, such as the next piece
+    // of an edge wall where two segments join; only what it is pushed toward is a crash.
+    if (left ? sightCheckBack > 0 : sightCheckBack < 0) return;
     // Pushed back into a barrier while already bouncing back.
     if (Modules::useSkis)
       RebornSkis();

@@ -40,10 +40,6 @@ class PursuerStumbles : public PursuerRun {
     ASSERT_NO_FATAL_FAILURE(PursuerRun::SetUp());
     Swipe("left");
     Seconds(8);  // on the left lane, the pursuer dropped back out of sight
-    // At some places along the track the outward push passes the edge wall's line and ends the
-    // run with a crash into the scenery instead (met once runs start after the start animation;
-    // left to the walls' owner): the stumbles come a moment later, clear of one.
-    Frames(20);
     ASSERT_EQ(hero().numberLaneOld, -1);
     ASSERT_EQ(Pursuer()["place"], "far");
   }

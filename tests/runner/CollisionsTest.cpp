@@ -1,6 +1,7 @@
 // The runner against the barriers of the real track: stumbles, crashes, rolls, roofs, ramps and
 // the edge walls, each read through the state snapshot.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +51,15 @@ class Collisions : public RunningGame {
   }
   static float FarEnd(GameObject* b) {
     return b->transform->position().z + 0.5f * b->GetComponent<BarrierController>()->lengthBarrier;
+  }
+  // The nearest place ahead where one laid segment ends and the next begins.
+  static float JoinAhead() {
+    float nearest = 1e9f;
+    for (const TerrainInformation* seg : Track()->listShowTerrain) {
+      float end = seg->transform->position().z + 0.5f * seg->lengthTerrain;
+      if (end > 0) nearest = std::min(nearest, end);
+    }
+    return nearest;
   }
   static int LaneOf(GameObject* b) { return Mathf::RoundToInt(b->transform->position().x / 5); }
 
@@ -231,30 +241,40 @@ TEST_F(Collisions, ARampCarriesTheRunnerUpOntoTheRoof) {
   EXPECT_GT(highest, 4);
 }
 
-TEST_F(Collisions, AnOutwardSwipeOnAnEdgeLaneBouncesBackFromTheWall) {
+class EdgeWall : public Collisions, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EdgeWall, AnOutwardSwipeOnAnEdgeLaneBouncesBackFromTheWall) {
+  const int lane = GetParam();
+  const char* outward = lane < 0 ? "left" : "right";
   ASSERT_NO_FATAL_FAILURE(PursuerFar());
-  // At some places along the track the outward push passes the edge wall's line and ends the run
-  // with a crash into the scenery instead (met once runs start after the start animation; left
-  // to the walls' owner): the swipe comes a moment later, clear of one.
-  Frames(20);
-  GoToLane(-1);
+  GoToLane(lane);
   ClearBefore(80);
-  Swipe("left");
+  // Timed so the runner meets the wall where two segments join, each with its own piece of wall.
+  ASSERT_TRUE(Until(5, [&] {
+    ClearBefore(80);
+    float join = JoinAhead();
+    return join > 6.5f && join < 7.5f;
+  }));
+  Swipe(outward);
   Frames(6);
-  Swipe("left");  // queued while the first runs: replayed from the edge lane, it is dropped
+  Swipe(outward);  // queued while the first runs: replayed from the edge lane, it is dropped
   ASSERT_TRUE(Until(1, [&] { return hero().mesStartBack; }));
   nlohmann::json runner = Runner();
-  EXPECT_EQ(runner["typeCollider"], static_cast<int>(TypeCollider::left));
-  EXPECT_LT(runner["position"][0].get<float>(), -5);
-  EXPECT_GT(runner["position"][0].get<float>(), -10);
+  EXPECT_EQ(runner["typeCollider"],
+            static_cast<int>(lane < 0 ? TypeCollider::left : TypeCollider::right));
+  float x = lane * runner["position"][0].get<float>();
+  EXPECT_GT(x, 5);
+  EXPECT_LT(x, 10);
   Seconds(1.5f);
   ClearBefore(80);
   runner = Runner();
-  EXPECT_EQ(Registry()["statusGame"], static_cast<int>(StatusGame::play));
-  EXPECT_NEAR(runner["position"][0].get<float>(), -5, 1e-3);
-  EXPECT_EQ(runner["numberLaneOld"], -1);
+  EXPECT_EQ(Registry()["statusGame"], static_cast<int>(StatusGame::play)) << Modules::causeEndRun;
+  EXPECT_NEAR(runner["position"][0].get<float>(), 5 * lane, 1e-3);
+  EXPECT_EQ(runner["numberLaneOld"], lane);
   EXPECT_EQ(Registry()["distanceEnemy"], 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothEdges, EdgeWall, ::testing::Values(-1, 1));
 
 TEST_F(Collisions, ACrashOffersSaveMeAndARevivalCostsTheSavedKeys) {
   Modules::totalKey = 3;
