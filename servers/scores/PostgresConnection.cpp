@@ -29,32 +29,60 @@ class PostgresConnection : public SqlConnection {
   ~PostgresConnection() override { PQfinish(conn_); }
 
   SqlResult Execute(std::string_view sql, const std::vector<SqlValue>& params) override {
-    // A connection dropped by the database is opened again once before the statement fails.
-    if (PQstatus(conn_) == CONNECTION_BAD) {
-      PQreset(conn_);
-      prepared_.clear();  // a new session has none of the old one's statements
+    ReopenIfDropped();
+    Texts texts(params);
+    PGresult* answer =
+        IsRepeated(sql) ? RunPrepared(sql, texts.values) : RunOnce(sql, texts.values);
+    return Collect(answer);
+  }
+
+  void BeginWrite() override { Run("BEGIN"); }
+
+  void BeginMigration() override {
+    Run("BEGIN");
+    Run(kMigrationLock);
+  }
+
+ private:
+  // The parameters as the text libpq sends.
+  struct Texts {
+    explicit Texts(const std::vector<SqlValue>& params) {
+      texts.reserve(params.size());
+      for (const SqlValue& value : params) {
+        if (const long long* whole = std::get_if<long long>(&value))
+          texts.push_back(std::to_string(*whole));
+        else
+          texts.push_back(std::get<std::string>(value));
+      }
+      for (const std::string& text : texts) values.push_back(text.c_str());
     }
     std::vector<std::string> texts;
-    texts.reserve(params.size());
-    for (const SqlValue& value : params) {
-      if (const long long* whole = std::get_if<long long>(&value))
-        texts.push_back(std::to_string(*whole));
-      else
-        texts.push_back(std::get<std::string>(value));
-    }
     std::vector<const char*> values;
-    for (const std::string& text : texts) values.push_back(text.c_str());
-    PGresult* answer = IsRepeated(sql) ? RunPrepared(sql, values) : RunOnce(sql, values);
+  };
+
+  // A connection dropped by the database is opened again once before the statement fails.
+  void ReopenIfDropped() {
+    if (PQstatus(conn_) != CONNECTION_BAD) return;
+    PQreset(conn_);
+    prepared_.clear();  // a new session has none of the old one's statements
+  }
+
+  // The rows of an answer, which is cleared; throws when it is an error.
+  SqlResult Collect(PGresult* answer) {
     ExecStatusType status = PQresultStatus(answer);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-      std::string why = PQresultErrorMessage(answer);
+      std::string why = answer ? PQresultErrorMessage(answer) : PQerrorMessage(conn_);
       PQclear(answer);
       throw SqlError("postgresql: " + why);
     }
     SqlResult result;
-    for (int r = 0; r < PQntuples(answer); ++r) {
+    int rows = PQntuples(answer), columns = PQnfields(answer);
+    result.rows.reserve(rows);
+    for (int r = 0; r < rows; ++r) {
       SqlRow row;
-      for (int c = 0; c < PQnfields(answer); ++c) row.emplace_back(PQgetvalue(answer, r, c));
+      row.reserve(columns);
+      for (int c = 0; c < columns; ++c)
+        row.emplace_back(PQgetvalue(answer, r, c), PQgetlength(answer, r, c));
       result.rows.push_back(std::move(row));
     }
     const char* changed = PQcmdTuples(answer);
@@ -63,12 +91,6 @@ class PostgresConnection : public SqlConnection {
     return result;
   }
 
-  void BeginMigration() override {
-    Run("BEGIN");
-    Run(kMigrationLock);
-  }
-
- private:
   PGresult* RunOnce(std::string_view sql, const std::vector<const char*>& values) {
     std::string statement(sql);
     return PQexecParams(conn_, statement.c_str(), static_cast<int>(values.size()), nullptr,
@@ -76,20 +98,21 @@ class PostgresConnection : public SqlConnection {
   }
 
   // Parsed and planned once per connection: a ranking read is then one round trip of execution.
-  PGresult* RunPrepared(std::string_view sql, const std::vector<const char*>& values) {
+  // The name of the prepared statement; throws when it cannot be prepared.
+  const std::string& Prepare(std::string_view sql, size_t parameters) {
     std::string statement(sql);
     auto found = prepared_.find(statement);
-    if (found == prepared_.end()) {
-      std::string name = "q" + std::to_string(prepared_.size());
-      PGresult* made = PQprepare(conn_, name.c_str(), statement.c_str(),
-                                 static_cast<int>(values.size()), nullptr);
-      bool ok = PQresultStatus(made) == PGRES_COMMAND_OK;
-      if (!ok) return made;  // the caller reports the error
-      PQclear(made);
-      found = prepared_.emplace(statement, name).first;
-    }
-    return PQexecPrepared(conn_, found->second.c_str(), static_cast<int>(values.size()),
-                          values.data(), nullptr, nullptr, 0);
+    if (found != prepared_.end()) return found->second;
+    std::string name = "q" + std::to_string(prepared_.size());
+    Collect(
+        PQprepare(conn_, name.c_str(), statement.c_str(), static_cast<int>(parameters), nullptr));
+    return prepared_.emplace(statement, name).first->second;
+  }
+
+  PGresult* RunPrepared(std::string_view sql, const std::vector<const char*>& values) {
+    const std::string& name = Prepare(sql, values.size());
+    return PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()), values.data(),
+                          nullptr, nullptr, 0);
   }
 
   PGconn* conn_;

@@ -38,6 +38,21 @@ PlayerRecord ReadPlayer(const SqlRow& row) {
 
 constexpr const char* kPlayerColumns =
     "device_id, name, avatar, country, score, wins, loses, fails, last_post_ms";
+
+// The rise rule sits in the conflict clause: an existing player's row is only updated when the
+// new score is no higher, or higher by at most the rate times the seconds since the last post.
+constexpr const char* kUpsertPlayer =
+    "INSERT INTO players (device_id, name, avatar, country, score, wins, loses, fails,"
+    " first_post_ms, last_post_ms) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $9)"
+    " ON CONFLICT (device_id) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,"
+    " country = excluded.country,"
+    " score = CASE WHEN excluded.score > players.score THEN excluded.score"
+    " ELSE players.score END,"
+    " wins = players.wins + excluded.wins, loses = players.loses + excluded.loses,"
+    " fails = players.fails + excluded.fails, last_post_ms = excluded.last_post_ms"
+    " WHERE CAST($10 AS BIGINT) <= 0 OR excluded.score <= players.score"
+    " OR (excluded.score - players.score) * 1000"
+    " <= CAST($10 AS BIGINT) * (excluded.last_post_ms - players.last_post_ms)";
 }  // namespace
 
 // A connection taken from the pool for one call, given back however the call ends.
@@ -53,10 +68,13 @@ class ScoreStore::Lease {
   SqlConnectionPtr connection_;
 };
 
-ScoreStore::ScoreStore(SqlOpener open, size_t maxConnections)
-    : open_(std::move(open)), maxConnections_(std::max<size_t>(1, maxConnections)) {
-  Lease connection(*this);
-  Migrate(*connection);
+ScoreStore::ScoreStore(SqlOpener open, StoreSettings settings)
+    : open_(std::move(open)), maxConnections_(std::max<size_t>(1, settings.connections)) {
+  {
+    Lease connection(*this);
+    Migrate(*connection);
+  }
+  if (settings.groupPosts) posts_ = std::make_unique<StatementBatcher>(open_());
 }
 
 SqlConnectionPtr ScoreStore::Take() {
@@ -121,33 +139,26 @@ std::optional<PlayerRecord> ScoreStore::FindPlayer(const std::string& deviceId) 
 }
 
 bool ScoreStore::SavePost(const PlayerPost& post, long long nowMs, long long maxRisePerSecond) {
-  // The rise rule sits in the conflict clause: an existing player's row is only updated when the
-  // new score is no higher, or higher by at most the rate times the seconds since the last post.
-  static const char* const kUpsert =
-      "INSERT INTO players (device_id, name, avatar, country, score, wins, loses, fails,"
-      " first_post_ms, last_post_ms) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $9)"
-      " ON CONFLICT (device_id) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,"
-      " country = excluded.country,"
-      " score = CASE WHEN excluded.score > players.score THEN excluded.score"
-      " ELSE players.score END,"
-      " wins = players.wins + excluded.wins, loses = players.loses + excluded.loses,"
-      " fails = players.fails + excluded.fails, last_post_ms = excluded.last_post_ms"
-      " WHERE CAST($10 AS BIGINT) <= 0 OR excluded.score <= players.score"
-      " OR (excluded.score - players.score) * 1000"
-      " <= CAST($10 AS BIGINT) * (excluded.last_post_ms - players.last_post_ms)";
+  std::vector<SqlValue> params = {post.deviceId, post.name,       post.avatar, post.country,
+                                  post.score,    post.win,        post.lose,   post.fail,
+                                  nowMs,         maxRisePerSecond};
+  if (posts_) return posts_->Run(kUpsertPlayer, params).changes > 0;
   Lease connection(*this);
-  SqlResult done =
-      connection->Run(kUpsert, {post.deviceId, post.name, post.avatar, post.country, post.score,
-                                post.win, post.lose, post.fail, nowMs, maxRisePerSecond});
-  return done.changes > 0;
+  return connection->Run(kUpsertPlayer, params).changes > 0;
 }
 
 std::vector<ScoreProtocol::RankingRow> ScoreStore::Ranking(const char* sql,
                                                            const std::vector<SqlValue>& params) {
-  Lease connection(*this);
+  SqlResult found;
+  {
+    Lease connection(*this);
+    found = connection->Run(sql, params);
+  }
   std::vector<ScoreProtocol::RankingRow> rows;
-  for (const SqlRow& row : connection->Run(sql, params).rows)
-    rows.push_back({static_cast<int>(rows.size()) + 1, row[0], row[1], row[2]});
+  rows.reserve(found.rows.size());
+  for (SqlRow& row : found.rows)
+    rows.push_back({static_cast<int>(rows.size()) + 1, std::move(row[0]), std::move(row[1]),
+                    std::move(row[2])});
   return rows;
 }
 

@@ -4,6 +4,7 @@
 // answer comes from the database, so several server processes on one database agree.
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "protocol/ScoreProtocol.h"
 #include "servers/scores/SqlConnection.h"
+#include "servers/scores/StatementBatcher.h"
 
 struct PlayerPost {
   std::string deviceId, name, avatar, country;
@@ -30,10 +32,17 @@ struct StoreCounts {
 
 enum class DayKind { Mission, Challenge };
 
+struct StoreSettings {
+  size_t connections = 1;  // the pool, opened on demand; one per worker keeps workers apart
+  // Posts written by one connection of their own, many to a transaction (for SQLite, which
+  // takes one writer at a time); otherwise each post is its own transaction from the pool.
+  bool groupPosts = false;
+};
+
 class ScoreStore {
  public:
-  // Opens up to maxConnections connections on demand; runs the migrations on the first.
-  ScoreStore(SqlOpener open, size_t maxConnections);
+  // Runs the migrations on the first connection.
+  ScoreStore(SqlOpener open, StoreSettings settings);
 
   std::optional<PlayerRecord> FindPlayer(const std::string& deviceId);
   // Stores the post: the best score is kept, the tallies are added. With maxRisePerSecond > 0
@@ -64,6 +73,7 @@ class ScoreStore {
                                                  const std::vector<SqlValue>& params);
 
   SqlOpener open_;
+  std::unique_ptr<StatementBatcher> posts_;
   size_t maxConnections_;
   size_t opened_ = 0;
   std::vector<SqlConnectionPtr> idle_;

@@ -122,9 +122,13 @@ std::unique_ptr<ScoreStore> OpenStore(const StoreOptions& options, size_t connec
     const char* fromEnvironment = std::getenv("ZORVANE_SCORES_DB");
     if (fromEnvironment) db = fromEnvironment;
   }
+  // PostgreSQL takes concurrent writers itself and groups their syncs: measured, batching posts
+  // here only slowed them.
   if (!db.empty())
-    return std::make_unique<ScoreStore>([db] { return OpenPostgres(db); }, connections);
+    return std::make_unique<ScoreStore>([db] { return OpenPostgres(db); },
+                                        StoreSettings{connections, false});
   std::string file =
       (options.dataDir.empty() ? DefaultDataDir() : options.dataDir) + "/scores.sqlite";
-  return std::make_unique<ScoreStore>([file] { return OpenSqlite(file); }, connections);
+  return std::make_unique<ScoreStore>([file] { return OpenSqlite(file); },
+                                      StoreSettings{connections, true});
 }

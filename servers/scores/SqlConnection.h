@@ -31,6 +31,9 @@ class SqlConnection {
   }
   // Opens a transaction that holds off every other migrating process until Commit.
   virtual void BeginMigration() = 0;
+  // Opens a transaction that takes the write lock at once (SQLite would otherwise take it at the
+  // first write and could fail there instead of waiting).
+  virtual void BeginWrite() = 0;
   void Commit() { Run("COMMIT"); }
   void Rollback() { Run("ROLLBACK"); }
 

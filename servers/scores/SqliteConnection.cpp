@@ -20,7 +20,9 @@ class SqliteConnection : public SqlConnection {
     // Writers wait for each other instead of failing; readers never wait for a writer in WAL.
     sqlite3_busy_timeout(db_, 5000);
     Run("PRAGMA journal_mode=WAL");
-    Run("PRAGMA synchronous=NORMAL");
+    // A post is answered "Done" only once it is on disk, also across a power cut; the posts
+    // written together share the sync.
+    Run("PRAGMA synchronous=FULL");
   }
   ~SqliteConnection() override {
     for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
@@ -49,6 +51,7 @@ class SqliteConnection : public SqlConnection {
   }
 
   void BeginMigration() override { Run("BEGIN IMMEDIATE"); }
+  void BeginWrite() override { Run("BEGIN IMMEDIATE"); }
 
  private:
   // Statements are kept per connection, so the hot queries are parsed once.

@@ -195,3 +195,29 @@ TEST_P(ScoresServer, AnOrdinaryStringIsNeverReadAsSql) {
   ASSERT_EQ(PostScore({{"name", "x'); DROP TABLE players;"}}).body, "Done");
   EXPECT_EQ(Ranking("GetScoreZV.php").body, "x') DROP TABLE players;Null;100\n");
 }
+
+TEST_P(ScoresServer, PostsAtOnceAreAllStoredAndTallied) {
+  StartServer();
+  // Eight devices post five times each at once, and all post for one shared device too.
+  std::vector<std::thread> posters;
+  std::atomic<int> stored{0};
+  for (int t = 0; t < 8; ++t)
+    posters.emplace_back([&, t] {
+      for (int i = 0; i < 5; ++i) {
+        PlayerPost post{"d" + std::to_string(t), "P", "Null", "DE", 10 * i + t, 1, 0, 0};
+        stored += store->SavePost(post, NowMs(), 0);
+        post.deviceId = "shared";
+        stored += store->SavePost(post, NowMs(), 0);
+      }
+    });
+  for (std::thread& poster : posters) poster.join();
+  EXPECT_EQ(stored, 80);
+  for (int t = 0; t < 8; ++t) {
+    std::optional<PlayerRecord> player = store->FindPlayer("d" + std::to_string(t));
+    ASSERT_TRUE(player) << t;
+    EXPECT_EQ(player->score, 40 + t);
+    EXPECT_EQ(player->wins, 5);
+  }
+  EXPECT_EQ(store->FindPlayer("shared")->wins, 40);
+  EXPECT_EQ(store->FindPlayer("shared")->score, 47);
+}
