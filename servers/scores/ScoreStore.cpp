@@ -21,6 +21,19 @@ const char* const kMigrations[][8] = {
         " ('challenge', '0000-00-00', 'start;0;RUN;1;1,3')",
         nullptr,
     },
+    {
+        // A ranking reads its rows from its index alone: the shown columns ride at the end of
+        // each key, after the unique device id, so they never change the order.
+        "DROP INDEX players_world",
+        "DROP INDEX players_country",
+        "DROP INDEX players_multiplayer",
+        "CREATE INDEX players_world_rows ON players (score DESC, device_id, name, avatar)",
+        "CREATE INDEX players_country_rows ON players"
+        " (country, score DESC, device_id, name, avatar)",
+        "CREATE INDEX players_multiplayer_rows ON players"
+        " (wins DESC, loses, device_id, name, avatar)",
+        nullptr,
+    },
 };
 
 const char* KindName(DayKind kind) {

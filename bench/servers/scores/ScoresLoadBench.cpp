@@ -165,6 +165,9 @@ class ScoresUnderLoad {
     settings.limits.maxFirstScore = 1LL << 40;
     store_ = OpenStore(options, static_cast<size_t>(WorkerCount(0)));
     Seed(*store_);
+    // As autovacuum leaves a table that has been standing: its pages marked all-visible, so a
+    // ranking reads from its index alone.
+    if (!options.db.empty()) OpenPostgres(options.db)->Run("VACUUM ANALYZE players");
     service_ = std::make_unique<ScoreService>(*store_, settings);
     port = service_->Bind();
     thread_ = std::thread([this] { service_->Listen(); });

@@ -146,7 +146,7 @@ TEST_P(ScoresServer, MigrationsRunOnceAndKeepTheData) {
   StartServer();
   ASSERT_EQ(PostScore({}).body, "Done");
   ReopenStore();
-  EXPECT_EQ(store->SchemaVersion(), 1);
+  EXPECT_EQ(store->SchemaVersion(), 2);
   EXPECT_EQ(store->FindPlayer("device1")->score, 100);
 }
 
