@@ -37,5 +37,10 @@ struct AutoplaySight {
 inline constexpr float kAutoplayJumpLead = 0.4f;
 inline constexpr float kAutoplayRoofLead = 0.5f;
 inline constexpr float kAutoplayRollLead = 0.3f;
+inline constexpr float kAutoplayDropLead = 0.15f;  // more for a roll from the air
+inline constexpr float kAutoplayLaneTime = 0.22f;  // a lane change
+// A jump is back on the ground about 0.9 s after the swipe: what follows a jumped barrier by less
+// than this gets no jump of its own in good time.
+inline constexpr float kAutoplayJumpChain = 0.7f;
 
 AutoplayAction ChooseAutoplayAction(const AutoplaySight& sight);

@@ -108,6 +108,46 @@ TEST(AutoplayPlan, ChoosesTheMoveForWhatLiesAhead) {
        {{-1, 0.5f}, {-1, 0.7f}},
        Action::None},
       {"coins in the own lane stay taken", 0, false, {}, {{0, 0.5f}, {1, 0.7f}}, Action::None},
+      // At top speed two hurdles half a second apart: the first jump lands too late for the next.
+      {"hurdles too close for a jump each, rounded",
+       0,
+       false,
+       {hurdleSoon, {0, 0.95f, 1.0f, true, false}},
+       {},
+       Action::Right},
+      {"hurdles too close and no other lane open, jumped",
+       0,
+       false,
+       {hurdleSoon,
+        {0, 0.95f, 1.0f, true, false},
+        {-1, 0, 3, false, false},
+        {1, 0, 3, false, false}},
+       {},
+       Action::Jump},
+      {"hurdles far enough apart for a jump each",
+       0,
+       false,
+       {hurdleSoon, hurdleFar},
+       {},
+       Action::Jump},
+      {"a sign ahead while in the air: rolled sooner, for the drop",
+       0,
+       true,
+       {{0, 0.42f, 0.45f, false, true}},
+       {},
+       Action::Roll},
+      {"coins behind a sign too soon to roll under after the lane change",
+       0,
+       false,
+       {{-1, 0.4f, 0.45f, false, true}},
+       {{-1, 0.5f}, {-1, 0.7f}},
+       Action::None},
+      {"coins in another lane while in the air",
+       0,
+       true,
+       {},
+       {{-1, 0.5f}, {-1, 0.7f}},
+       Action::None},
   };
   for (const ChoiceCase& c : cases) EXPECT_EQ(Choose(c), c.expected) << c.what;
 }
@@ -156,6 +196,7 @@ class BotGame : public GameFixture {
 struct SkillCase {
   float skill;  // below 0: no bot
   int most, fewest;
+  float speed = 0;  // the game speed from the run's start on; 0: as a run starts
 };
 
 class BotSkill : public BotGame, public ::testing::WithParamInterface<SkillCase> {};
@@ -164,6 +205,7 @@ class BotSkill : public BotGame, public ::testing::WithParamInterface<SkillCase>
 // of it; a skilful one into nothing.
 TEST_P(BotSkill, RunsIntoAsManyBarriersAsItsSkillAllows) {
   ASSERT_NO_FATAL_FAILURE(Play(GetParam().skill));
+  if (GetParam().speed > 0) Modules::speedGame = GetParam().speed;
   int hits = BarriersRunInto(60);
   EXPECT_LE(hits, GetParam().most);
   EXPECT_GE(hits, GetParam().fewest);
@@ -171,7 +213,9 @@ TEST_P(BotSkill, RunsIntoAsManyBarriersAsItsSkillAllows) {
 
 INSTANTIATE_TEST_SUITE_P(Skills, BotSkill,
                          ::testing::Values(SkillCase{-1, 1000, 5}, SkillCase{0, 1000, 3},
-                                           SkillCase{1, 0, 0}));
+                                           SkillCase{1, 0, 0},
+                                           // half an hour into a run
+                                           SkillCase{1, 0, 0, 1.38f}));
 
 // A first launch's run is the guide, which waits for each move it shows: the bot makes them, down
 // to the head start's button, and the run goes on scoring.
