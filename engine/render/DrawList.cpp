@@ -184,7 +184,8 @@ void DrawList::Build(const RenderView& view, const std::vector<MeshRenderer*>& r
     items.push_back({&mesh, mat.mainTexture.get(), flags, (center - view.position).sqrMagnitude(),
                      static_cast<uint32_t>(items.size()), model, mat.color});
   }
-  // Opaque: grouped by state, then near to far inside a group so the depth test rejects early.
+  // Opaque: grouped by state into batches, near to far inside a group so the depth test rejects
+  // early.
   std::sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
     if (a.flags != b.flags) return a.flags < b.flags;
     if (a.texture != b.texture) return a.texture < b.texture;
@@ -199,6 +200,11 @@ void DrawList::Build(const RenderView& view, const std::vector<MeshRenderer*>& r
   });
   Emit(opaqueItems_, opaque);
   Emit(transparentItems_, transparent);
+  // The first instance of each opaque batch is its nearest; the index keeps ties in order.
+  std::sort(opaque.begin(), opaque.end(), [](const DrawBatch& a, const DrawBatch& b) {
+    if (a.nearest != b.nearest) return a.nearest < b.nearest;
+    return a.firstInstance < b.firstInstance;
+  });
 }
 
 void DrawList::Emit(std::vector<Item>& items, std::vector<DrawBatch>& out) {
@@ -213,6 +219,6 @@ void DrawList::Emit(std::vector<Item>& items, std::vector<DrawBatch>& out) {
         continue;
       }
     }
-    out.push_back({item.mesh, item.texture, item.flags, index, 1});
+    out.push_back({item.mesh, item.texture, item.flags, index, 1, item.distance});
   }
 }

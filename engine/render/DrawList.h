@@ -54,11 +54,14 @@ struct DrawBatch {
   uint32_t flags;
   uint32_t firstInstance;
   uint32_t instanceCount;
+  float nearest;  // squared distance from the view to its nearest instance
 };
 
 struct DrawList {
   static constexpr int kInstanceFloats = 20;  // model matrix columns, then the colour
   std::vector<float> instances;
+  // Opaque batches are drawn near to far, by their nearest instance, so that the depth test
+  // rejects what lies behind before it is shaded; transparent ones are far to near.
   std::vector<DrawBatch> opaque, transparent;
 
   // With fog on, a fogged renderer wholly beyond fogEnd (depth along the view) would be drawn in

@@ -274,7 +274,7 @@ void GlDevice::BeginFrame() {
   triangles_ = 0;
 }
 
-const GlDevice::Program* GlDevice::WorldProgram(uint32_t flags) {
+GlDevice::Program* GlDevice::WorldProgram(uint32_t flags) {
   uint32_t key = flags & kShaderBits;
   Program& p = world_[key];
   if (p.id || worldFailed_[key]) return p.id ? &p : nullptr;
@@ -522,14 +522,22 @@ void GlDevice::DrawBatches(const RenderView& view, const DrawList& list,
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  // Near-to-far order mixes the programs: each one's view and lighting are set once per call.
+  ++pass_;
   const Program* bound = nullptr;
+  unsigned boundTexture = ~0u;
+  int blended = -1, winding = -1;
+  glActiveTexture(GL_TEXTURE0);
   for (const DrawBatch& b : batches) {
-    const Program* p = WorldProgram(b.flags);
+    Program* p = WorldProgram(b.flags);
     const GpuMesh* m = MeshFor(*b.mesh);
     if (!p || !m) continue;
     if (p != bound) {
       bound = p;
       glUseProgram(p->id);
+    }
+    if (p->pass != pass_) {
+      p->pass = pass_;
       glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, view.viewProjection.m);
       glUniform3f(p->cameraPosition, view.position.x, view.position.y, view.position.z);
       glUniform3f(p->cameraForward, -view.view.At(2, 0), -view.view.At(2, 1), -view.view.At(2, 2));
@@ -543,20 +551,30 @@ void GlDevice::DrawBatches(const RenderView& view, const DrawList& list,
       glUniform3f(p->fogColor, lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
       glUniform1i(p->texture, 0);
     }
-    bool transparent = b.flags & kDrawTransparent;
-    if (transparent) {
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-      glDepthMask(GL_FALSE);
-    } else {
-      glDisable(GL_BLEND);
-      glDepthMask(GL_TRUE);
+    int transparent = (b.flags & kDrawTransparent) ? 1 : 0;
+    if (transparent != blended) {
+      blended = transparent;
+      if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        glDepthMask(GL_FALSE);
+      } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+      }
     }
     // Outward faces wind counter-clockwise in the right-handed world, which the view (looking
     // along +z with +x to the right) mirrors into clockwise on screen.
-    glFrontFace(b.flags & kDrawMirrored ? GL_CCW : GL_CW);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
+    int mirrored = (b.flags & kDrawMirrored) ? 1 : 0;
+    if (mirrored != winding) {
+      winding = mirrored;
+      glFrontFace(mirrored ? GL_CCW : GL_CW);
+    }
+    unsigned texture = TextureFor(b.texture);
+    if (texture != boundTexture) {
+      boundTexture = texture;
+      glBindTexture(GL_TEXTURE_2D, texture);
+    }
     glBindVertexArray(m->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (GLuint a = 0; a < 5; ++a) {

@@ -115,6 +115,7 @@ class GlDevice : public GpuReadback {
   };
   struct Program {
     unsigned id = 0;
+    uint64_t pass = 0;  // the DrawBatches call whose view and lighting it holds
     int viewProjection, cameraPosition, cameraForward, curve, lightDirection, lightColor, ambient,
         fog, fogColor, texture;
   };
@@ -124,7 +125,7 @@ class GlDevice : public GpuReadback {
   const GpuMesh* MeshFor(const Mesh& mesh);
   unsigned TextureFor(const Texture* texture);
   GpuTarget* TargetFor(const RenderTexture& target);
-  const Program* WorldProgram(uint32_t flags);
+  Program* WorldProgram(uint32_t flags);
   void FreeReleased();
   void FreeMesh(GpuMesh& m);
   void FreeTarget(GpuTarget& t);
@@ -141,6 +142,7 @@ class GlDevice : public GpuReadback {
   void ResolveFrame();
 
   bool es_ = true;
+  uint64_t pass_ = 0;
   int drawCalls_ = 0;
   long long triangles_ = 0;
   std::vector<GpuMesh> meshes_;

@@ -98,6 +98,30 @@ TEST(DrawList, GroupsByMeshTextureAndShadingNotByColour) {
   EXPECT_FLOAT_EQ(colour[3], 0.5f);
 }
 
+TEST(DrawList, DrawsOpaqueBatchesNearToFarByTheirNearestInstance) {
+  World world;
+  Camera* camera = GameObject::Create("MainCamera")->AddComponent<Camera>();
+  MeshPtr box = Mesh::Box(), coin = Mesh::Cylinder(), ball = Mesh::Sphere();
+  auto plain = std::make_shared<Material>("plain");
+  auto unlit = std::make_shared<Material>("unlit");
+  unlit->lit = false;
+  // Scene order and state order (unlit before lit) both put the far boxes first.
+  Thing(box, unlit, {0, 0, 80});
+  Thing(box, unlit, {0, 0, 90});
+  Thing(coin, plain, {0, 0, 40});
+  Thing(ball, plain, {0, 0, 60});
+  Thing(ball, plain, {0, 0, 10});  // the ball batch has the nearest instance of all
+  Built b = BuildFor(world, camera);
+  ASSERT_EQ(b.list.opaque.size(), 3u);
+  const DrawBatch* order[] = {&b.list.opaque[0], &b.list.opaque[1], &b.list.opaque[2]};
+  EXPECT_EQ(order[0]->mesh, ball.get());
+  EXPECT_EQ(order[1]->mesh, coin.get());
+  EXPECT_EQ(order[2]->mesh, box.get());
+  EXPECT_EQ(order[2]->instanceCount, 2u);
+  // Inside a batch the nearest instance still comes first.
+  EXPECT_FLOAT_EQ(b.list.instances[order[0]->firstInstance * DrawList::kInstanceFloats + 14], 10);
+}
+
 TEST(DrawList, TheTrackSceneFitsTheDrawCallBudget) {
   World world;
   Random::InitState(3);
