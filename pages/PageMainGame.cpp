@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Input.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -124,6 +125,8 @@ void PageMainGame::Start() {
   ShowMenuButtons();
   InvokeRepeating("CheckEffectAddPoint", 2, 2);
   ResetGame();
+  // The menu is up: from here the player can play (the launch's end in the frame statistics).
+  FrameStats::MarkLaunch(LaunchMark::Playable);
 }
 
 void PageMainGame::OnDestroy() {

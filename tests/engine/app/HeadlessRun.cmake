@@ -15,3 +15,8 @@ string(JSON allocations GET "${text}" stats allocationsLastFrame)
 if(NOT statFrames EQUAL 600 OR allocations LESS 0)
   message(FATAL_ERROR "stats section: ${statFrames} frames, ${allocations} allocations")
 endif()
+# The launch ends when the menu is up, within the run's 600 frames.
+string(JSON playable GET "${text}" stats launchMilliseconds playable)
+if(playable LESS 0)
+  message(FATAL_ERROR "the launch never reached the menu (playable ${playable})")
+endif()
