@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    // One connection per worker, so no worker waits for another's query to end.
-    auto store = OpenStore(line.store, static_cast<size_t>(WorkerCount(line.service.threads)));
+    // One connection per worker unless told, so no worker waits for another's query to end.
+    int connections =
+        line.store.connections > 0 ? line.store.connections : WorkerCount(line.service.threads);
+    auto store = OpenStore(line.store, static_cast<size_t>(connections));
     ScoreService service(*store, line.service);
     int port = service.Bind();
     if (port < 0) return 1;

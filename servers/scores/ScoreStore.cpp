@@ -1,5 +1,7 @@
 #include "servers/scores/ScoreStore.h"
 
+#include "engine/core/Log.h"
+
 namespace {
 // The schema, one step per version. Applied in order inside one locked transaction; never edit
 // a step that has shipped, add the next one.
@@ -92,21 +94,30 @@ ScoreStore::ScoreStore(SqlOpener open, StoreSettings settings)
 
 SqlConnectionPtr ScoreStore::Take() {
   std::unique_lock lock(mutex_);
-  returned_.wait(lock, [this] { return !idle_.empty() || opened_ < maxConnections_; });
-  if (!idle_.empty()) {
-    SqlConnectionPtr connection = std::move(idle_.back());
-    idle_.pop_back();
-    return connection;
-  }
-  ++opened_;
-  lock.unlock();
-  try {
-    return open_();
-  } catch (...) {
-    std::lock_guard again(mutex_);
-    --opened_;
-    returned_.notify_one();
-    throw;
+  for (;;) {
+    returned_.wait(lock, [this] { return !idle_.empty() || opened_ < maxConnections_; });
+    if (!idle_.empty()) {
+      SqlConnectionPtr connection = std::move(idle_.back());
+      idle_.pop_back();
+      return connection;
+    }
+    ++opened_;
+    lock.unlock();
+    try {
+      return open_();
+    } catch (const std::exception& failure) {
+      lock.lock();
+      --opened_;
+      if (opened_ == 0) {
+        returned_.notify_one();
+        throw;
+      }
+      // The database takes no more connections (its limit is shared with the other server
+      // processes): this one works with those it has rather than failing requests.
+      Log::Warning("scores: working with " + std::to_string(opened_) +
+                   " database connections: " + failure.what());
+      maxConnections_ = opened_;
+    }
   }
 }
 

@@ -15,6 +15,8 @@ const char* const kServerHelp =
     "store:\n"
     "  --data-dir DIR            SQLite database in DIR (default $XDG_DATA_HOME/zorvane-scores)\n"
     "  --db postgresql://...     PostgreSQL instead (or set ZORVANE_SCORES_DB)\n"
+    "  --db-connections N        database connections (default one per thread; keep the sum\n"
+    "                            of all processes under PostgreSQL's max_connections)\n"
     "network:\n"
     "  --host ADDRESS            address to listen on (default 127.0.0.1)\n"
     "  --port N                  port (default 8088; 0 picks a free one and prints it)\n"
@@ -58,6 +60,7 @@ ScoresCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   std::map<std::string, std::function<void(long long)>> numbers = {
       {"--port", [&](long long v) { s.port = static_cast<int>(v); }},
       {"--threads", [&](long long v) { s.threads = static_cast<int>(v); }},
+      {"--db-connections", [&](long long v) { line.store.connections = static_cast<int>(v); }},
       {"--keep-alive-requests", [&](long long v) { s.keepAliveRequests = static_cast<int>(v); }},
       {"--keep-alive-seconds", [&](long long v) { s.keepAliveSeconds = static_cast<int>(v); }},
       {"--max-rise-per-second", [&](long long v) { l.maxRisePerSecond = v; }},
@@ -69,6 +72,7 @@ ScoresCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   };
   std::map<std::string, long long> maxima = {{"--port", 65535},
                                              {"--threads", 1024},
+                                             {"--db-connections", 1024},
                                              {"--keep-alive-seconds", 3600},
                                              {"--max-rise-per-second", 1000000}};
   size_t i = 0;

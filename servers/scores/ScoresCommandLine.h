@@ -11,6 +11,9 @@
 struct StoreOptions {
   std::string dataDir;  // SQLite's directory; empty = the XDG data directory
   std::string db;       // a postgresql:// connection string, or empty for SQLite
+  // Database connections of this process; 0 = one per worker thread. With several processes on
+  // one PostgreSQL their sum stays under its max_connections.
+  int connections = 0;
 };
 
 struct ScoresCommandLine {

@@ -38,13 +38,14 @@ TEST(ScoreRules, RateLimiterCountsPerKeyAndMinuteWithinItsTable) {
 }
 
 TEST(ScoresCommandLine, ReadsOptionsAndRefusesBadOnes) {
-  ScoresCommandLine line =
-      ParseCommandLine({"--port", "0", "--data-dir", "/tmp/x", "--threads", "3",
-                        "--max-rise-per-second", "7", "--posts-per-minute", "0"});
+  ScoresCommandLine line = ParseCommandLine({"--port", "0", "--data-dir", "/tmp/x", "--threads",
+                                             "3", "--max-rise-per-second", "7",
+                                             "--posts-per-minute", "0", "--db-connections", "8"});
   EXPECT_EQ(line.error, "");
   EXPECT_EQ(line.service.port, 0);
   EXPECT_EQ(line.store.dataDir, "/tmp/x");
   EXPECT_EQ(line.service.threads, 3);
+  EXPECT_EQ(line.store.connections, 8);
   EXPECT_EQ(line.service.limits.maxRisePerSecond, 7);
   EXPECT_EQ(line.service.limits.postsPerMinutePerDevice, 0);
 
@@ -53,9 +54,14 @@ TEST(ScoresCommandLine, ReadsOptionsAndRefusesBadOnes) {
   EXPECT_EQ(admin.store.db, "postgresql://h/db");
   EXPECT_EQ(admin.adminWords, std::vector<std::string>{"counts"});
 
-  const std::vector<std::string> bad[] = {
-      {"--port", "70000"},   {"--port"},       {"--port", "-1"}, {"--threads", "x"},
-      {"--db", "mysql://h"}, {"--frobnicate"}, {"admin"}};
+  const std::vector<std::string> bad[] = {{"--port", "70000"},
+                                          {"--port"},
+                                          {"--port", "-1"},
+                                          {"--threads", "x"},
+                                          {"--db-connections", "5000"},
+                                          {"--db", "mysql://h"},
+                                          {"--frobnicate"},
+                                          {"admin"}};
   for (const auto& words : bad) EXPECT_NE(ParseCommandLine(words).error, "") << words[0];
   EXPECT_TRUE(ParseCommandLine({"admin", "--help"}).help);
 }

@@ -221,3 +221,38 @@ TEST_P(ScoresServer, PostsAtOnceAreAllStoredAndTallied) {
   EXPECT_EQ(store->FindPlayer("shared")->wins, 40);
   EXPECT_EQ(store->FindPlayer("shared")->score, 47);
 }
+
+// Several server processes share the database's connection limit: when it takes no more, a
+// process works with the connections it has instead of failing requests.
+TEST_P(ScoresServer, ReadsWaitForAConnectionWhenTheDatabaseTakesNoMore) {
+  StartServer();
+  ASSERT_EQ(PostScore({}).body, "Done");
+  StopServer();
+  store.reset();
+  std::atomic<int> attempts{0};
+  std::string file = options_.dataDir + "/scores.sqlite";
+  std::string db = options_.db;
+  ScoreStore limited(
+      [&]() -> SqlConnectionPtr {
+        if (++attempts > 2) throw SqlError("too many clients already");
+        return db.empty() ? OpenSqlite(file) : OpenPostgres(db);
+      },
+      StoreSettings{8, false});
+  std::vector<std::thread> readers;
+  std::atomic<int> answered{0};
+  for (int t = 0; t < 8; ++t)
+    readers.emplace_back([&] {
+      for (int i = 0; i < 20; ++i) {
+        try {
+          answered += limited.CountryRanking("DE", 30).size();
+        } catch (const SqlError&) {
+        }
+      }
+    });
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(answered, 160);
+  // A refusal lowered the ceiling to the connections open: no more attempts after it.
+  int tried = attempts;
+  for (int i = 0; i < 10; ++i) limited.CountryRanking("DE", 30);
+  EXPECT_EQ(attempts, tried);
+}
