@@ -46,8 +46,16 @@ void TerrainController::ResetTerrain() {
   }
 
   HideDisplayed();
-  // The first segment is under the runner, so its contents are reset at once.
-  for (int i = 0; i < maxShowTerrainFront; ++i) AddNewTerrain(i > 0);
+  // The first segment is under the runner, so its contents are reset at once; so are the others
+  // that reach into the stretch kept clear for the run's start, which may begin before a spread
+  // reset is through (a train driving in is kept clear from further than still track).
+  const float clearReach = 2 * Modules::rangeTakeOff;
+  for (int i = 0; i < maxShowTerrainFront; ++i) {
+    bool beyond = !listShowTerrain.empty() && listShowTerrain.back()->transform->position().z +
+                                                      0.5f * listShowTerrain.back()->lengthTerrain >
+                                                  clearReach;
+    AddNewTerrain(beyond);
+  }
   shownScore_ = shownDistance_ = -1;
   Invoke("UpdateSpeedMap", timeChangeSpeed);
 }

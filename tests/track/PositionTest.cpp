@@ -1,6 +1,7 @@
 // Saving where the track stands and resuming on the same segments.
 
 #include "TrackFixture.h"
+#include "track/BarrierController.h"
 
 using Position = TrackFixture;
 
@@ -62,4 +63,23 @@ TEST_F(Position, ASavedPositionOutsideTheContentStartsAtTheBeginning) {
   track->ResetTerrain();
   EXPECT_EQ(track->indexScenesNow, 0);
   EXPECT_EQ(ShownPositions(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(Position, ARunBegunRightAfterTheRebuildStartsWithTheStretchAheadClear) {
+  BuildPlain();
+  // A hurdle in the middle of every segment of the first scene.
+  for (TerrainInformation* segment : Instances(0)) {
+    GameObject* barriers = GameObject::Create("Barriers", segment->transform);
+    GameObject* hurdle = GameObject::Create("Hurdle", barriers->transform);
+    hurdle->AddComponent<BarrierController>()->lengthBarrier = 1;
+    segment->containDisplays = barriers;
+    segment->GetStart();
+  }
+  Modules::statusGame = StatusGame::menu;
+  track->ResetTerrain();  // the segments at 0, 10, 20 and 30
+  Modules::statusGame = StatusGame::play;
+  Frames(10);
+  for (TerrainInformation* segment : track->listShowTerrain)
+    EXPECT_FALSE(segment->listDisplays[0]->activeSelf())
+        << segment->codeTerrain << " at " << segment->transform->position().z;
 }
