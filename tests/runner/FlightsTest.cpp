@@ -3,11 +3,16 @@
 
 #include <string>
 
+#include "content/pickups/PickupObjects.h"
 #include "engine/anim/Animation.h"
 #include "engine/app/Snapshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CurvedWorld.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
 #include "runner/PanelShowUseItem.h"
@@ -178,5 +183,47 @@ TEST_F(Flights, TheBalloonLiftsToItsHeightLaysANewSceneAndComesDownToRun) {
   EXPECT_FLOAT_EQ(CameraController::Main()->deltaPoint.y,
                   CameraController::Main()->originDeltaPoint.y);
   EXPECT_TRUE(StandsOnSomething());
+}
+
+// True when the game camera draws every part of the carried balloon this frame, each with its
+// middle over the runner's head.
+bool BalloonDrawnOverhead(World& world, const HeroController& runner) {
+  GameObject* balloon = runner.myHotAirBalloon.Get();
+  if (!balloon) return false;
+  SceneContents scene;
+  scene.Collect(world);
+  std::vector<MeshRenderer*> parts;
+  for (MeshRenderer* r : scene.renderers) {
+    if (!r->transform->IsChildOf(balloon->transform)) continue;
+    parts.push_back(r);
+    Vector3 lo, hi;
+    r->mesh->CachedBounds(lo, hi);
+    Vector3 middle = r->transform->localToWorldMatrix().MultiplyPoint((lo + hi) * 0.5f);
+    if (middle.y - runner.transform->position().y < 2) return false;
+  }
+  RenderView view = RenderView::Of(*Camera::main(), 480, 800, CurvedWorld::Active());
+  DrawList list;
+  list.Build(view, parts, CurvedWorld::Active(), RenderSettings::fog,
+             RenderSettings::fogEndDistance);
+  size_t drawn = 0;
+  for (const auto* batches : {&list.opaque, &list.transparent})
+    for (const DrawBatch& b : *batches) drawn += b.instanceCount;
+  return !parts.empty() && drawn == parts.size();
+}
+
+TEST_F(Flights, ABalloonTakenOnTheTrackIsDrawnAboveTheRunnerAllTheWayUp) {
+  hero().timeFlying = 0.5f;
+  GameObject* pickup = PickupObjects::Build(nullptr, TypeItems::balloon, false);
+  pickup->transform->SetPosition(at() + Vector3{0, 1.3f, 0.3f});
+  for (int i = 0; i < 30 && Modules::statusGame != StatusGame::flyScene; ++i) Frame();
+  ASSERT_EQ(Modules::statusGame, StatusGame::flyScene) << "the runner touched the balloon";
+  ASSERT_NE(hero().myHotAirBalloon.Get(), nullptr);
+  int frames = 0, seen = 0;
+  for (int i = 0; i < 1800 && hero().mesAniRunNow != TypeAniRun::balloonDown; ++i, ++frames) {
+    Frame();
+    if (BalloonDrawnOverhead(world, hero())) ++seen;
+  }
+  EXPECT_GT(frames, 60);
+  EXPECT_EQ(seen, frames) << "the balloon is on screen over the runner in every frame of the ride";
 }
 }  // namespace
