@@ -1,17 +1,21 @@
 #include "game/PowerUpDemo.h"
 
+#include <algorithm>
+
+#include "content/pickups/PickupObjects.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/Boot.h"
+#include "pages/PageMainGame.h"
 #include "runner/ClearWay.h"
 #include "runner/HeroController.h"
-#include "runner/PickupDispatch.h"
+#include "runner/RunnerSeams.h"
 #include "state/Modules.h"
 
 namespace {
-constexpr float kFirst = 2, kEach = 6;
+constexpr float kMenuWait = 1, kFirst = 2, kEach = 6, kSparksEvery = 0.4f;
 constexpr TypeItems kOrder[] = {TypeItems::sneaker,    TypeItems::magnet,  TypeItems::xpoint,
                                 TypeItems::hoverboard, TypeItems::jetpack, TypeItems::hoverbike,
                                 TypeItems::trampoline, TypeItems::balloon};
@@ -20,7 +24,17 @@ class PowerUpTour : public Component {
  public:
   void Update() override {
     HeroController* hero = HeroController::Main();
-    if (!hero || Modules::statusGame == StatusGame::menu) return;
+    if (!hero) return;
+    if (Modules::statusGame == StatusGame::menu) {
+      // A returning player's run, started as a tap would start it: the guide would cover the view.
+      if (PageMainGame* page = PageMainGame::Current(); page && Time::time > kMenuWait) {
+        Modules::gameGuide = "NO";
+        // Boards in stock: one carried on the back, one to ride (earlier tours rode them away).
+        Modules::totalSkis = std::max(Modules::totalSkis, 2);
+        page->ButtonTapToPlayClick();
+      }
+      return;
+    }
     if (startedAt_ < 0) startedAt_ = Time::time;
     // Nothing in the way and a slow road: the tour is about the items, not the barriers.
     ClearWayAround(hero->transform->position(), 80, true);
@@ -30,6 +44,13 @@ class PowerUpTour : public Component {
       Modules::HandleReborn();
     }
     float since = Time::time - startedAt_ - kFirst;
+    // The board's wall-ride sparks, one side then the other, while it is ridden on the ground.
+    if (Modules::useSkis && !Modules::useRocket && Time::time >= nextSparks_ &&
+        RunnerSeams::playSparksSkis) {
+      RunnerSeams::playSparksSkis(sparksLeft_);
+      sparksLeft_ = !sparksLeft_;
+      nextSparks_ = Time::time + kSparksEvery;
+    }
     if (since < 0 || next_ >= std::size(kOrder) || since < kEach * static_cast<float>(next_))
       return;
     TypeItems kind = kOrder[next_++];
@@ -41,22 +62,18 @@ class PowerUpTour : public Component {
                        &Modules::timeUseRocket, &Modules::timeUseCable})
       *item = {12, 12};
     if (kind == TypeItems::balloon) {
-      // As touching a balloon pickup: the balloon is made where the runner stands.
-      GameObject* spot = GameObject::Create("BalloonSpot");
-      spot->transform->SetPosition(hero->transform->position());
-      if (PickupDispatch::makeCarriedBalloon)
-        if (GameObject* balloon = PickupDispatch::makeCarriedBalloon(*spot)) {
-          balloon->transform->SetParent(hero->transform);
-          hero->myHotAirBalloon = balloon;
-        }
-      Destroy(spot);
+      // A balloon pickup just ahead: the runner takes it as on the track, carried balloon and all.
+      GameObject* pickup = PickupObjects::Build(nullptr, kind, false);
+      pickup->transform->SetPosition(hero->transform->position() + Vector3{0, 1.3f, 0.3f});
+      return;
     }
     hero->RunFunctionItem(kind, hero->transform->position().x, false);
   }
 
  private:
-  float startedAt_ = -1;
+  float startedAt_ = -1, nextSparks_ = 0;
   size_t next_ = 0;
+  bool sparksLeft_ = true;
 };
 }  // namespace
 

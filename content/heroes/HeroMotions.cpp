@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/heroes/ItemModels.h"
+
 HeroPose HeroMotions::RunContact() {
   HeroPose p;
   p.hipsY = 0.97f;
@@ -197,7 +199,8 @@ HeroPose HeroMotions::WithMagnet(HeroPose p) {
 }
 
 HeroPose HeroMotions::OnBoard(HeroPose p) {
-  p.hipsY = std::min(p.hipsY, 1.02f) - 0.1f;
+  // Bent knees put the feet on the ground; the board floats, so the rider stands that much higher.
+  p.hipsY = std::min(p.hipsY, 1.02f) + ItemModels::kHoverHeight;
   p.spine.x = 18;
   p.upperLegL = {-28, 0, -12};
   p.lowerLegL = {50, 0, 0};

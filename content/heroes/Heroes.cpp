@@ -28,10 +28,11 @@ GameObject* Point(const char* name, Transform* parent, Vector3 at) {
   return p;
 }
 
-// The empty bone a ridden board hangs under, just below the feet.
+// The empty bone a ridden board hangs under: under the feet of the board pose, which stands the
+// runner as high as the board floats.
 GameObject* BoardBone(GameObject& figure) {
   GameObject* bone = GameObject::Create(ItemModels::boardBone, figure.transform);
-  bone->transform->localPosition = {0, 0.02f, 0.1f};
+  bone->transform->localPosition = {0, ItemModels::kHoverHeight, 0.1f};
   return bone;
 }
 
@@ -40,9 +41,12 @@ GameObject* SpareBoard(GameObject& figure) {
   GameObject* chest = Modules::GetChildGameObject(&figure, HeroBones::chest);
   GameObject* spare = Instantiate(*ItemModels::Board().model, chest->transform);
   spare->name = "SpareSkis";
-  spare->transform->localPosition = {0, 0.12f, -0.2f};
-  spare->transform->localRotation = Quaternion::Euler(-90, 0, 0);
-  spare->transform->localScale = {0.55f, 0.55f, 0.55f};
+  // Slung across the back, small enough to leave the runner's shape whole from behind.
+  spare->transform->localPosition = {0, 0.14f, -0.19f};
+  spare->transform->localRotation = Quaternion::Euler(0, 0, 28) * Quaternion::Euler(-90, 0, 0);
+  spare->transform->localScale = {0.36f, 0.36f, 0.36f};
+  if (GameObject* glow = Modules::GetChildGameObject(spare, ItemModels::hoverGlow))
+    glow->SetActive(false);
   return spare;
 }
 

@@ -23,14 +23,14 @@ const Color kRocket{0.97f, 0.5f, 0.0f};
 const Color kFlame{1.0f, 0.75f, 0.15f};
 const Color kBike{0.23f, 0.53f, 1.0f};
 const Color kGlow{0.3f, 0.85f, 0.95f};
-const Color kBoard{0.1f, 0.8f, 0.9f};
+const Color kBoard{1.0f, 0.3f, 0.55f};
 const Color kBoardStripe{1, 0.9f, 0.1f};
 
 void Paint(GameObject& root, MeshBuilder& b, const char* name) {
   root.AddComponent<MeshRenderer>(b.Build(name), std::make_shared<Material>(name, Color::white()));
 }
 
-// A glowing part that light does not shade (flames, hover pads).
+// A glowing part that light does not shade (flames, hover pads); see-through below full alpha.
 void Glow(Transform* parent, const char* name, MeshPtr mesh, Color color, Vector3 at,
           Vector3 scale) {
   GameObject* part = GameObject::Create(name, parent);
@@ -38,6 +38,7 @@ void Glow(Transform* parent, const char* name, MeshPtr mesh, Color color, Vector
   part->transform->localScale = scale;
   auto material = std::make_shared<Material>(name, color);
   material->lit = false;
+  material->transparent = color.a < 1;
   part->AddComponent<MeshRenderer>(std::move(mesh), material);
 }
 
@@ -132,33 +133,48 @@ void BuildCable(GameObject& root) {
          {0, -0.27f, z}, {0.5f, 0.05f, 0.5f});
 }
 
-// The hoverboard: a deck with rounded ends, a stripe and a glow underneath; sparks at the rear.
+// The hoverboard, in the colours of its icon: a wide deck with a dark rim that outlines it against
+// the track, kicked-up nose and tail, a stripe, two hover pods and a glow on the ground beneath
+// (the board floats kHoverHeight over it); sparks fly from the tail corners.
 void BuildBoard(GameObject& root) {
-  static const MeshPtr box = Mesh::Box(), capsule = Mesh::Capsule(0.5f, 2, 10);
+  static const MeshPtr box = Mesh::Box(), capsule = Mesh::Capsule(0.5f, 2, 12),
+                       cylinder = Mesh::Cylinder(0.5f, 1, 12);
+  const float length = 2.1f, width = 0.92f, half = 0.5f * length;
   MeshBuilder b;
-  b.Add(*capsule, {0, 0, 0}, {0.72f, 0.98f, 0.09f}, kBoard, Quaternion::Euler(90, 0, 0));
-  b.Add(*box, {0, 0.047f, 0}, {0.2f, 0.01f, 1.6f}, kBoardStripe);
-  b.Add(*box, {0, 0.047f, -0.55f}, {0.5f, 0.01f, 0.08f}, kTrim);
-  b.Add(*box, {0, 0.047f, 0.55f}, {0.5f, 0.01f, 0.08f}, kTrim);
-  for (float side : {-1.0f, 1.0f})
-    b.Add(*box, {side * 0.2f, -0.09f, -0.7f}, {0.05f, 0.12f, 0.25f}, kTrim);
+  b.Add(*capsule, {0, -0.03f, 0}, {width + 0.1f, half + 0.05f, 0.07f}, kTrim,
+        Quaternion::Euler(90, 0, 0));
+  b.Add(*capsule, {0, 0.02f, 0}, {width, half - 0.15f, 0.08f}, kBoard, Quaternion::Euler(90, 0, 0));
+  // Nose and tail rise at the ends, so the board shows its shape from behind.
+  for (float end : {-1.0f, 1.0f})
+    b.Add(*capsule, {0, 0.09f, end * (half - 0.12f)}, {width * 0.95f, 0.22f, 0.08f}, kBoard,
+          Quaternion::Euler(90 - end * 24, 0, 0));
+  b.Add(*box, {0, 0.065f, 0}, {0.26f, 0.02f, length - 0.5f}, kBoardStripe);
+  for (float z : {-0.55f, 0.55f}) {
+    b.Add(*box, {0, 0.065f, z}, {width - 0.22f, 0.02f, 0.1f}, kTrim);
+    b.Add(*cylinder, {0, -0.1f, z}, {0.42f, 0.12f, 0.42f}, kTrim);
+  }
   Paint(root, b, "BoardMesh");
-  Glow(root.transform, "BoardGlow", Mesh::Box(), kGlow, {0, -0.06f, 0}, {0.5f, 0.02f, 1.4f});
+  for (float z : {-0.55f, 0.55f})
+    Glow(root.transform, z < 0 ? "PadBack" : "PadFront", Mesh::Cylinder(0.5f, 1, 12), kGlow,
+         {0, -0.17f, z}, {0.36f, 0.03f, 0.36f});
+  Glow(root.transform, ItemModels::hoverGlow, Mesh::Cylinder(0.5f, 1, 16),
+       {kGlow.r, kGlow.g, kGlow.b, 0.55f}, {0, 0.12f - ItemModels::kHoverHeight, 0},
+       {width + 0.35f, 0.01f, length + 0.2f});
   auto* sparks = root.AddComponent<PlaySparksSkis>();
   for (float side : {-1.0f, 1.0f}) {
     GameObject* at = GameObject::Create(side < 0 ? "SparksLeft" : "SparksRight", root.transform);
-    at->transform->localPosition = {side * 0.36f, -0.02f, -0.8f};
+    at->transform->localPosition = {side * 0.44f, -0.02f, -0.95f};
     at->transform->localRotation = Quaternion::Euler(-60, 0, -side * 30);
     auto* p = at->AddComponent<ParticleSystem>();
     p->playOnAwake = false;
     p->duration = 0.6f;
-    p->startLifetime = 0.3f;
+    p->startLifetime = 0.35f;
     p->startSpeed = 6;
-    p->startSize = 0.12f;
+    p->startSize = 0.2f;
     p->startColor = {1, 0.85f, 0.3f, 1};
     p->endColor = {1, 0.3f, 0, 0};
     p->gravity = 12;
-    p->rateOverTime = 80;
+    p->rateOverTime = 120;
     p->coneAngle = 35;
     p->simulationSpace = ParticleSpace::World;
     (side < 0 ? sparks->parLeft : sparks->parRight) = p;

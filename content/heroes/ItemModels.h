@@ -23,6 +23,9 @@ struct ItemModels {
 
   // The empty bone a worn board hangs under, and where the spare board is carried.
   static constexpr const char* boardBone = "BoneSkis";
+  // How high a ridden board floats over the ground, and its glow on the ground (not carried).
+  static constexpr float kHoverHeight = 0.3f;
+  static constexpr const char* hoverGlow = "HoverGlow";
   // Every body kind the placements cover; a hero of another body wears nothing.
   static constexpr const char* bodies[] = {"N01"};
 };
