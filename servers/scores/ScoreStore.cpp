@@ -1,5 +1,7 @@
 #include "servers/scores/ScoreStore.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace {
@@ -68,6 +70,8 @@ constexpr const char* kUpsertPlayer =
     " WHERE CAST($10 AS BIGINT) <= 0 OR excluded.score <= players.score"
     " OR (excluded.score - players.score) * 1000"
     " <= CAST($10 AS BIGINT) * (excluded.last_post_ms - players.last_post_ms)";
+
+const std::string kRankingRows = " LIMIT " + std::to_string(ScoreProtocol::kRankingLimit);
 }  // namespace
 
 // A connection taken from the pool for one call, given back however the call ends.
@@ -171,41 +175,49 @@ bool ScoreStore::SavePost(const PlayerPost& post, long long nowMs, long long max
   return connection->Run(kUpsertPlayer, params).changes > 0;
 }
 
-std::vector<ScoreProtocol::RankingRow> ScoreStore::Ranking(const char* sql,
-                                                           const std::vector<SqlValue>& params) {
+// The rankings read a fixed number of rows, the protocol's limit, and a shorter ask is cut here:
+// with the limit a parameter PostgreSQL plans for an unknown row count, finds that plan dearer
+// than one for 30 and so plans every read again, which cost more than running it.
+std::vector<ScoreProtocol::RankingRow> ScoreStore::Ranking(const std::string& sql,
+                                                           const std::vector<SqlValue>& params,
+                                                           int limit) {
   SqlResult found;
   {
     Lease connection(*this);
     found = connection->Run(sql, params);
   }
   std::vector<ScoreProtocol::RankingRow> rows;
-  rows.reserve(found.rows.size());
-  for (SqlRow& row : found.rows)
-    rows.push_back({static_cast<int>(rows.size()) + 1, std::move(row[0]), std::move(row[1]),
-                    std::move(row[2])});
+  size_t count = std::min(found.rows.size(), static_cast<size_t>(std::max(limit, 0)));
+  rows.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    SqlRow& row = found.rows[i];
+    rows.push_back(
+        {static_cast<int>(i) + 1, std::move(row[0]), std::move(row[1]), std::move(row[2])});
+  }
   return rows;
 }
 
 std::vector<ScoreProtocol::RankingRow> ScoreStore::WorldRanking(int limit) {
-  return Ranking(
-      "SELECT name, avatar, score FROM players ORDER BY score DESC, device_id"
-      " LIMIT CAST($1 AS BIGINT)",
-      {static_cast<long long>(limit)});
+  static const std::string sql =
+      "SELECT name, avatar, score FROM players ORDER BY score DESC, device_id" + kRankingRows;
+  return Ranking(sql, {}, limit);
 }
 
 std::vector<ScoreProtocol::RankingRow> ScoreStore::CountryRanking(const std::string& country,
                                                                   int limit) {
-  return Ranking(
+  static const std::string sql =
       "SELECT name, avatar, score FROM players WHERE country = $1"
-      " ORDER BY score DESC, device_id LIMIT CAST($2 AS BIGINT)",
-      {country, static_cast<long long>(limit)});
+      " ORDER BY score DESC, device_id" +
+      kRankingRows;
+  return Ranking(sql, {country}, limit);
 }
 
 std::vector<ScoreProtocol::RankingRow> ScoreStore::MultiplayerRanking(int limit) {
-  return Ranking(
+  static const std::string sql =
       "SELECT name, avatar, wins FROM players WHERE wins > 0"
-      " ORDER BY wins DESC, loses, device_id LIMIT CAST($1 AS BIGINT)",
-      {static_cast<long long>(limit)});
+      " ORDER BY wins DESC, loses, device_id" +
+      kRankingRows;
+  return Ranking(sql, {}, limit);
 }
 
 std::optional<std::string> ScoreStore::DayRecord(DayKind kind, const std::string& day) {

@@ -69,8 +69,8 @@ class ScoreStore {
   SqlConnectionPtr Take();
   void Give(SqlConnectionPtr connection);
   void Migrate(SqlConnection& connection);
-  std::vector<ScoreProtocol::RankingRow> Ranking(const char* sql,
-                                                 const std::vector<SqlValue>& params);
+  std::vector<ScoreProtocol::RankingRow> Ranking(const std::string& sql,
+                                                 const std::vector<SqlValue>& params, int limit);
 
   SqlOpener open_;
   std::unique_ptr<StatementBatcher> posts_;

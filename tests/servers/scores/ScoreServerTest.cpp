@@ -27,6 +27,15 @@ TEST_P(ScoresServer, PostsShowInTheWorldCountryAndMultiplayerRankingsInOrder) {
   EXPECT_EQ(Ranking("GetDataMultiplayerZV.php").body,
             "Bo;https://pics.example/b.png;5\nAnn;Null;2\n");
   EXPECT_EQ(Ranking("GetScoreCountryZV.php", "JP").body, "null");
+  // A shorter ranking is the top of the long one; a limit out of range reads as 30.
+  EXPECT_EQ(Send("GetScoreZV.php", {{"table", "useZorvane"}, {"limit", "2"}}).body,
+            "Bo;https://pics.example/b.png;500\nCy;Null;400\n");
+  EXPECT_EQ(
+      Send("GetScoreCountryZV.php", {{"table", "useZorvane"}, {"limit", "1"}, {"country", "DE"}})
+          .body,
+      "Cy;Null;400\n");
+  EXPECT_EQ(Send("GetScoreZV.php", {{"table", "useZorvane"}, {"limit", "0"}}).body,
+            Ranking("GetScoreZV.php").body);
 }
 
 TEST_P(ScoresServer, APostKeepsTheBestScoreAndAddsTheTally) {
