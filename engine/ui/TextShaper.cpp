@@ -14,11 +14,35 @@
 #include "engine/ui/Utf8.h"
 
 namespace {
+// A font file at one size. The first face of a font opens at once; the fallbacks behind it open
+// the first time a character is looked up in them, since each open face holds megabytes (a
+// CJK collection most) and text in most languages never reaches them.
 struct Face {
   TTF_Font* font = nullptr;
   int id = 0;
   int ascent = 0;
   int lineSkip = 0;
+  std::string path;
+  int index = 0, size = 0;
+  bool tried = false;
+  TextShaper::Stats* stats = nullptr;
+  std::unordered_set<std::string>* failed = nullptr;  // paths already warned about
+
+  bool Open() {
+    if (tried) return font != nullptr;
+    tried = true;
+    font = TTF_OpenFontIndex(path.c_str(), size, index);
+    if (!font) {
+      if (failed->insert(path).second)
+        Log::Warning("text: cannot open font " + path + ": " + TTF_GetError());
+      return false;
+    }
+    ++stats->facesOpened;
+    ascent = TTF_FontAscent(font);
+    lineSkip = TTF_FontLineSkip(font);
+    return true;
+  }
+  bool Provides(char32_t c) { return Open() && TTF_GlyphIsProvided32(font, c); }
 };
 
 bool IsWhitespace(char32_t c) {
@@ -95,6 +119,7 @@ struct TextShaper::Impl {
   std::vector<DigitTable> digitTables;
 
   bool ready = false;
+  TextShaper::Stats* stats = nullptr;
   std::unordered_map<std::string, Face> faces;               // file#index#size
   std::unordered_map<std::string, std::vector<Face*>> sets;  // font faces at one size
   std::unordered_map<std::string, int> widths;
@@ -124,16 +149,19 @@ struct TextShaper::Impl {
       std::string faceKey = path + "#" + std::to_string(f.index) + "#" + std::to_string(size);
       auto it = faces.find(faceKey);
       if (it == faces.end()) {
-        TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), size, f.index);
-        if (!opened) {
-          if (failed.insert(path).second)
-            Log::Warning("text: cannot open font " + path + ": " + TTF_GetError());
-          continue;
-        }
-        Face face{opened, nextFaceId++, TTF_FontAscent(opened), TTF_FontLineSkip(opened)};
+        Face face;
+        face.id = nextFaceId++;
+        face.path = path;
+        face.index = f.index;
+        face.size = size;
+        face.stats = stats;
+        face.failed = &failed;
         it = faces.emplace(faceKey, face).first;
       }
-      list.push_back(&it->second);
+      // Faces before the first that opens are left out, so the list starts with an open face.
+      Face& face = it->second;
+      if (list.empty() && !face.Open()) continue;
+      list.push_back(&face);
     }
     return list;
   }
@@ -159,7 +187,8 @@ struct TextShaper::Impl {
   }
 
   void Close() {
-    for (auto& [key, face] : faces) TTF_CloseFont(face.font);
+    for (auto& [key, face] : faces)
+      if (face.font) TTF_CloseFont(face.font);
     digitTables.clear();
     faces.clear();
     sets.clear();
@@ -172,7 +201,9 @@ TextShaper& TextShaper::Shared() {
   return shaper;
 }
 
-TextShaper::TextShaper() : impl_(std::make_unique<Impl>()), atlas_(std::make_unique<TextAtlas>()) {}
+TextShaper::TextShaper() : impl_(std::make_unique<Impl>()), atlas_(std::make_unique<TextAtlas>()) {
+  impl_->stats = &stats;
+}
 
 TextShaper::~TextShaper() {
   impl_->Close();
@@ -187,7 +218,7 @@ void TextShaper::Reset() {
 int TextShaper::FaceFor(const Font& font, char32_t c, int pixelSize) {
   const std::vector<Face*>& faces = impl_->FacesOf(font, pixelSize);
   for (size_t i = 0; i < faces.size(); ++i)
-    if (TTF_GlyphIsProvided32(faces[i]->font, c)) return static_cast<int>(i);
+    if (faces[i]->Provides(c)) return static_cast<int>(i);
   return -1;
 }
 
@@ -276,7 +307,7 @@ bool TextShaper::LayoutDigits(std::string_view digits, const TextStyle& style, T
       char32_t c = U'0' + d;
       table.face[d] = -1;
       for (size_t f = 0; f < faces.size() && table.face[d] < 0; ++f)
-        if (TTF_GlyphIsProvided32(faces[f]->font, c)) table.face[d] = static_cast<int>(f);
+        if (faces[f]->Provides(c)) table.face[d] = static_cast<int>(f);
       table.piece[d] = table.face[d] < 0 ? nullptr
                                          : work.Render(*faces[table.face[d]], false, "Zyyy",
                                                        std::string(1, static_cast<char>('0' + d)));
@@ -384,7 +415,7 @@ void TextShaper::LayoutOnce(const std::vector<TextSpan>& spans, const TextStyle&
       }
       int found = -1;
       for (size_t f = 0; f < faces.size() && found < 0; ++f)
-        if (TTF_GlyphIsProvided32(faces[f]->font, p[i])) found = static_cast<int>(f);
+        if (faces[f]->Provides(p[i])) found = static_cast<int>(f);
       if (found < 0) {
         if (!IsWhitespace(p[i])) ++stats.missingGlyphs;
         found = 0;

@@ -61,6 +61,7 @@ class TextShaper {
   struct Stats {
     long long shapes = 0;         // calls into the shaper (measure or render)
     long long missingGlyphs = 0;  // characters no face of the font has
+    long long facesOpened = 0;    // font files opened at a size (a fallback only when needed)
   } stats;
 
  private:

@@ -82,6 +82,24 @@ TEST_F(TextTest, DigitsLaidFromTheTableMatchTheGeneralLayout) {
   EXPECT_TRUE(untouched.quads.empty());
 }
 
+TEST_F(TextTest, AFallbackFaceOpensOnlyForACharacterItHolds) {
+  // The Latin font's fallbacks include the Arabic and CJK faces; a size no test used before.
+  const Font& font = *Fonts::ForLanguage("EN", FontRole::Body);
+  ASSERT_GT(font.faces.size(), 2u);
+  TextShaper& shaper = TextShaper::Shared();
+  long long before = shaper.stats.facesOpened, missing = shaper.stats.missingGlyphs;
+  TextLayout latin;
+  shaper.Layout({TextSpan{"Latin only", false, {}}}, TextStyle{&font, 23, 0, 0, 0, 1}, latin);
+  EXPECT_FALSE(latin.quads.empty());
+  EXPECT_EQ(shaper.stats.facesOpened, before + 1) << "the first face alone";
+  TextLayout mixed;
+  shaper.Layout({TextSpan{"Latin \u4f60\u597d", false, {}}}, TextStyle{&font, 23, 0, 0, 0, 1},
+                mixed);
+  EXPECT_GT(shaper.stats.facesOpened, before + 1) << "a fallback for the Chinese characters";
+  EXPECT_FALSE(mixed.quads.empty());
+  EXPECT_EQ(shaper.stats.missingGlyphs, missing);
+}
+
 TEST_F(TextTest, MeasuredWidthsAreCached) {
   const Font& font = *Fonts::ForLanguage("EN", FontRole::Body);
   float first = TextShaper::Shared().MeasureWidth("measure me once", font, 20);
