@@ -25,7 +25,6 @@ constexpr Vector2 kItemButton{96, 96};
 constexpr Vector2 kItemButtons{100, 220};  // the column of up to two item buttons
 constexpr Vector2 kGuideSize{400, 128};
 constexpr float kGuideHeight = 0.40f;  // of the screen, from the bottom
-const Color kDarkPlate{0.05f, 0.08f, 0.2f, 0.7f};
 const Color kXPoint = Color::FromBytes(255, 209, 102);
 
 // Shown only: a swipe may start on it.
@@ -55,7 +54,7 @@ Label* Counter(const char* name, Transform* parent, Vector2 corner, TextAnchor a
 GameObject* IconPlate(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
                       Vector2 size, const char* pictureName, const char* textName, Label*& text) {
   RectTransform* plate = UiBuild::Element(name, parent, anchor, position, size);
-  Shown(UiBuild::Panel(plate, kDarkPlate));
+  Shown(PageArt::Art(plate, "ui-plate"));
   float side = size.y - 8;
   Shown(UiBuild::Element(pictureName, plate->transform, {0, 0.5f}, {side / 2 + 4, 0}, {side, side})
             ->gameObject->AddComponent<Picture>());

@@ -6,6 +6,7 @@
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "pages/PageMainGame.h"
 #include "state/Modules.h"
 
@@ -29,7 +30,12 @@ void MessagePauseGame::ShowMessageBox() {
   UpdateLanguages();
   if (GameObject* b = box.Get()) b->SetActive(true);
   if (GameObject* count = countTimeResume.Get()) count->SetActive(false);
-  if (Button* setting = buttonSetting.Get()) setting->gameObject->SetActive(mesSetting.Get());
+  bool setting = mesSetting.Get();
+  if (Button* button = buttonSetting.Get()) button->gameObject->SetActive(setting);
+  // The box holds what it shows, with no empty row where the settings button would be.
+  if (GameObject* b = box.Get(); b && boxHeight > 0)
+    if (auto* rect = b->GetComponent<RectTransform>())
+      rect->sizeDelta.y = boxHeight + (setting ? settingRowHeight : 0);
   Time::timeScale = 0;
 }
 

@@ -19,6 +19,8 @@ class MessagePauseGame : public Component {
   Ref<GameObject> countTimeResume;  // the countdown, with its MessageTimeCount
   Ref<Button> buttonSetting;        // shown once the settings dialog exists
   Ref<GameObject> mesSetting;
+  float boxHeight = 0;         // the box with resume and home
+  float settingRowHeight = 0;  // what the settings button adds to it
   std::vector<TableLabel> tableLabels;
 
   void ShowMessageBox();

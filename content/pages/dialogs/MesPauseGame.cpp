@@ -11,8 +11,10 @@
 #include "pages/dialogs/MessagePauseGame.h"
 
 namespace {
-constexpr Vector2 kBoxSize{384, 448};
-constexpr Vector2 kResume{150, 150};
+constexpr Vector2 kBoxSize{384, 376};  // resume and home; the settings row adds its height
+constexpr float kSettingRow = 92;
+constexpr float kPanelBand = 1 - 57.0f / 448;  // the middle of the drawn box's top band
+constexpr Vector2 kResume{140, 140};
 constexpr Vector2 kWideButton{280, 84};
 constexpr float kIcon = 52;
 constexpr int kAboveThePage = 60;  // over the in-run display and the end-of-run panel
@@ -52,16 +54,19 @@ MesPauseGame MesPauseGame::Build(Transform* parent) {
   RectTransform* box = UiBuild::Element("Box", root->transform, {0.5f, 0.5f}, {}, kBoxSize);
   PageArt::Art(box, "ui-panel");
   message->box = box->gameObject;
-  PageArt::Art(UiBuild::Element("IconPause", box->transform, {0.5f, 1}, {0, -56}, {72, 72}),
+  message->boxHeight = kBoxSize.y;
+  message->settingRowHeight = kSettingRow;
+  // Held at the band's height in the box's proportion, as the box grows with the settings row.
+  PageArt::Art(UiBuild::Element("IconPause", box->transform, {0.5f, kPanelBand}, {}, {64, 64}),
                "icon-pause")
       ->raycastTarget = false;
-  PageArt::ArtButton(UiBuild::Element("ButtonClose", box->transform, {0.5f, 1}, {0, -180}, kResume),
+  PageArt::ArtButton(UiBuild::Element("ButtonClose", box->transform, {0.5f, 1}, {0, -168}, kResume),
                      "icon-resume", message, "ButtonCloseClick");
-  IconButton("ButtonHome", box->transform, -310, "ui-button-blue", "icon-home", "playGoHome",
+  IconButton("ButtonHome", box->transform, -300, "ui-button-blue", "icon-home", "playGoHome",
              message, "ButtonHomeClick", built.tableLabels);
   message->buttonSetting =
-      IconButton("ButtonSetting", box->transform, -398, "ui-button-orange", "icon-settings",
-                 "playSetting", message, "ButtonSettingClick", built.tableLabels);
+      IconButton("ButtonSetting", box->transform, -300 - kSettingRow, "ui-button-orange",
+                 "icon-settings", "playSetting", message, "ButtonSettingClick", built.tableLabels);
   message->buttonSetting->gameObject->SetActive(false);
 
   RectTransform* count =
