@@ -10,6 +10,7 @@
 #include "content/pages/PageLoading.h"
 #include "content/pages/PanelCrackGlass.h"
 #include "content/pages/PanelShowEatItems.h"
+#include "content/pages/dialogs/MesNotEnoughKey.h"
 #include "content/pages/dialogs/MesPauseGame.h"
 #include "content/pages/dialogs/MesSaveMe.h"
 #include "content/pickups/PickupPool.h"
@@ -149,7 +150,14 @@ void BuildMain() {
   // After a crash: the cracked screen under the save-me dialog.
   Modules::panelCrackGlass = PanelCrackGlass::Build(container->transform).panelCrackGlass;
   Modules::mesSaveMeBox = MesSaveMe::Build(container->transform).mesSaveMeBox;
-  cameraObject->GetComponent<PageMainGame>()->dialogs.push_back(Modules::mesSaveMeBox);
+  auto* page = cameraObject->GetComponent<PageMainGame>();
+  page->dialogs.push_back(Modules::mesSaveMeBox);
+  // When the keys lack for the revival.
+  MesNotEnoughKey buyKeys = MesNotEnoughKey::Build(container->transform);
+  page->mesNotEnoughKey = buyKeys.mesNotEnoughKey;
+  page->textNeedKeys = buyKeys.textNeedKeys;
+  page->textTotalKeySave = buyKeys.textTotalKeySave;
+  page->dialogs.push_back(buyKeys.mesNotEnoughKey);
 }
 }  // namespace
 

@@ -89,6 +89,7 @@ const MethodTable& PageMainGame::Methods() const {
           .Add<&PageMainGame::ButtonPlayClick>("ButtonPlayClick")
           .Add<&PageMainGame::ButtonGoHomeClick>("ButtonGoHomeClick")
           .Add<&PageMainGame::ChangeAllLanguage>("ChangeAllLanguage")
+          .Add<&PageMainGame::UpdateKeys>("UpdateKeys")
           .Add<&PageMainGame::CheckEffectAddPoint>("CheckEffectAddPoint")
           .Add<&PageMainGame::UpdateNewTotalSkis>("UpdateNewTotalSkis")
           .Add<&PageMainGame::UpdateNewTotalKey>("UpdateNewTotalKey");
@@ -119,6 +120,7 @@ void PageMainGame::Start() {
   Modules::panelGameGuide = panelGameGuide;
   Modules::panelMissions = panelMissions;
   Modules::panelChallenge = panelChallenge;
+  Modules::mesNotEnoughKey = mesNotEnoughKey;
   RunSeams::showHeadStartLock = ShowHeadStartLock;
 
   ChangeAllLanguage();
@@ -354,6 +356,17 @@ void PageMainGame::ChangeAllLanguage() {
     if (GameObject* text = Modules::GetChildGameObject(guide, "TextGuide"))
       if (auto* label = text->GetComponent<Label>())
         label->font = AllLanguages::FontA(Modules::indexLanguage);
+  if (Label* need = textNeedKeys.Get()) need->font = AllLanguages::FontA(Modules::indexLanguage);
+}
+
+void PageMainGame::UpdateKeys() {
+  if (Label* owned = textTotalKeySave.Get()) owned->text = std::to_string(Modules::totalKey);
+}
+
+void PageMainGame::UpdateNeedKeys(int total) {
+  if (Label* need = textNeedKeys.Get())
+    need->text =
+        AllLanguages::Current(AllLanguages::Texts().playKeyNeed) + " " + std::to_string(total);
 }
 
 void PageMainGame::CheckEffectAddPoint() {

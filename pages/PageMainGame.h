@@ -30,7 +30,8 @@ class PageMainGame : public SwipeThresholds {
   // ---- counters ----
   Ref<Label> textTotalSkis, textTotalKeys;  // the menu's; the add-effect refreshes them too
   Ref<Label> textCoinPlay, textScorePlay, textXPointPlay, textHighScore;
-  Ref<GameObject> parentSkis, parentKey;  // where the floating plus-counts rise
+  Ref<GameObject> parentSkis, parentKey;      // where the floating plus-counts rise
+  Ref<Label> textNeedKeys, textTotalKeySave;  // the not-enough-keys dialog's
 
   // ---- in-run display ----
   Ref<GameObject> containMesItems, containButtonBuy, panelHighScoreNow, panelGameGuide,
@@ -40,7 +41,8 @@ class PageMainGame : public SwipeThresholds {
   const Template* panelEffectAddPoint = nullptr;
 
   // ---- dialogs; every one that exists is listed in dialogs for the back key ----
-  Ref<GameObject> mesPauseGame, mesSetting, rateBox, findOpponentsBox, missionsBox, challengeBox;
+  Ref<GameObject> mesPauseGame, mesSetting, rateBox, findOpponentsBox, missionsBox, challengeBox,
+      mesNotEnoughKey;
   std::vector<Ref<GameObject>> dialogs;
   // The menu's buttons to pages and dialogs, shown only when what they open exists.
   std::vector<Ref<Button>> menuButtons;
@@ -121,6 +123,9 @@ class PageMainGame : public SwipeThresholds {
   void ButtonPlayClick();
   void ButtonGoHomeClick();
   void ChangeAllLanguage();
+  // The not-enough-keys dialog's texts: the keys owned, and the keys a revival needs.
+  void UpdateKeys();
+  void UpdateNeedKeys(int total);
   // Every 2 s in the menu: a floating plus-count for hoverboards and keys gained.
   void CheckEffectAddPoint();
   void UpdateNewTotalSkis();

@@ -21,9 +21,10 @@
 
 namespace {
 // The buttons pages ask to be pressed to play on, in order of preference: save-me's revival, the
-// first bonus window's close, the end-of-run panel's play, the main page's tap to play.
-constexpr const char* kPageButtons[] = {"ButtonSaveMe", "ButtonCloseBox", "ButtonPlay",
-                                        "ButtonTapToPlay"};
+// not-enough-keys dialog's cancel, the first bonus window's close, the end-of-run panel's play,
+// the main page's tap to play.
+constexpr const char* kPageButtons[] = {"ButtonSaveMe", "ButtonCancel", "ButtonCloseBox",
+                                        "ButtonPlay", "ButtonTapToPlay"};
 // The runner's reach (2 high running, 1 high rolling, feet up to 5 in a jump).
 constexpr float kRollUnder = 1.2f;  // a barrier whose bottom is this high is rolled under
 constexpr float kJumpOver = 1.5f;   // one whose top is this low is jumped

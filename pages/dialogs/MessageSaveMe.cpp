@@ -70,8 +70,12 @@ void MessageSaveMe::PanelOutsideClick() {
 }
 
 void MessageSaveMe::Decline() {
-  Modules::EndRunWithoutRevival();
+  DeclineRevival();
   gameObject->SetActive(false);
+}
+
+void MessageSaveMe::DeclineRevival() {
+  Modules::EndRunWithoutRevival();
   if (GameObject* crack = Modules::panelCrackGlass.Get()) crack->SetActive(false);
 }
 

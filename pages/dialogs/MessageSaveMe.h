@@ -28,6 +28,8 @@ class MessageSaveMe : public Component {
   void DeactiveBox();
   void FixedUpdate() override;
   const MethodTable& Methods() const override;
+  // No revival: the run ends (or the first bonus shows) and the cracked screen goes away.
+  static void DeclineRevival();
 
  private:
   void Close();

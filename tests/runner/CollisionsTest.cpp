@@ -348,7 +348,13 @@ TEST_F(Collisions, ADeclinedOrUnaffordableOfferEndsTheRun) {
   const Case cases[] = {
       {"runs out", 5, [this](MessageSaveMe& m) { Seconds(static_cast<float>(m.timeCooldown)); }},
       {"tap outside", 5, [](MessageSaveMe& m) { m.PanelOutsideClick(); }},
-      {"too few keys", 0, [](MessageSaveMe& m) { m.ButtonSaveMeClick(); }},
+      {"too few keys, then cancel", 0,
+       [this](MessageSaveMe& m) {
+         m.ButtonSaveMeClick();
+         ASSERT_TRUE(Modules::mesNotEnoughKey->activeSelf()) << "the keys lack: it says so";
+         Modules::mesNotEnoughKey->SendMessage("ButtonCancel");
+         Frames(20);  // the offer's box has closed
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
