@@ -10,4 +10,6 @@ struct Heroes {
   // The soft disc laid on the ground under a figure of the rig ("FakeShadow").
   static const Template& ShadowTemplate();
   static constexpr const char* firstHero = "Hero001";
+  // Every hero template, the first one first.
+  static constexpr const char* all[] = {firstHero};
 };

@@ -90,10 +90,10 @@ class Collisions : public RunningGame {
     return nullptr;
   }
 
-  // From the middle lane to the given one, with the way cleared meanwhile.
+  // From the runner's lane to the given one.
   void GoToLane(int lane) {
-    for (int i = 0; i < std::abs(lane); ++i) {
-      Swipe(lane < 0 ? "left" : "right");
+    for (int i = 0; i < 2 && hero().numberLaneOld != lane; ++i) {
+      Swipe(lane < hero().numberLaneOld ? "left" : "right");
       Seconds(0.5f);
     }
     ASSERT_EQ(hero().numberLaneOld, lane);
@@ -438,6 +438,14 @@ TEST_F(Collisions, AWornBoardBreaksInsteadOfACrashAndClearsTheWay) {
   float cleared = Modules::rangeReborn * Modules::speedGame;
   for (GameObject* b : Barriers())
     if (NearEnd(b) < cleared - 5 && FarEnd(b) > 0) ADD_FAILURE() << b->name << " still stands";
+  EXPECT_EQ(Modules::GetChildGameObject(Modules::mainCharacter.Get(), "Skis"), nullptr);
+
+  // The board protects once: the next hurdle is a crash.
+  GameObject* next = Encounter("Hurdle", 40);
+  ASSERT_TRUE(next);
+  GoToLane(LaneOf(next));
+  ASSERT_TRUE(Until(10, [] { return Modules::statusGame == StatusGame::over; }));
+  EXPECT_EQ(Modules::causeEndRun, "crashFront");
 }
 
 TEST_F(Collisions, ABoardRidesTheEdgeWallAndComesBackWithoutAStumble) {

@@ -1,12 +1,16 @@
 // Power-ups taken on the real track: what each does to the runner and the in-run display, how its
 // timer panel counts, and how it ends; read through the state snapshot where the game shows it.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "content/pickups/PickupObjects.h"
 #include "engine/app/Snapshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Picture.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
@@ -14,6 +18,8 @@
 #include "runner/PickupDispatch.h"
 #include "state/Modules.h"
 #include "tests/support/GameFixture.h"
+#include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
 
 namespace {
 class PowerUps : public RunningGame {
@@ -23,7 +29,35 @@ class PowerUps : public RunningGame {
     Modules::totalHeadStart = Modules::totalScoreBooster = 0;  // both columns free
     // The track holds still: these tests time items over seconds, and a barrier arriving would
     // end the run and take the panels with it.
+    runSpeed = Modules::speedGame;
     Modules::speedGame = 0;
+  }
+  // The track moves again at the run's speed, with no barrier on it.
+  void MovingOpenRoad() {
+    Modules::speedGame = runSpeed;
+    OpenRoad();
+  }
+  // A pickup of the kind laid on the segment ahead in the runner's lane, which the runner runs
+  // into as the track brings it; false if it was not taken within two seconds.
+  bool TakeOnTheTrack(TypeItems kind) {
+    const float ahead = 10;
+    TerrainController* track = Camera::main()->GetComponent<TerrainController>();
+    Transform* segment = nullptr;
+    for (TerrainInformation* seg : track->listShowTerrain)
+      if (std::abs(seg->transform->position().z - ahead) <= 0.5f * seg->lengthTerrain)
+        segment = seg->transform;
+    if (!segment) return false;
+    GameObject* pickup = PickupObjects::Build(nullptr, kind, false);
+    pickup->transform->SetPosition({at().x, PickupObjects::GroundHeight(kind), ahead});
+    pickup->transform->SetParent(segment, true);
+    for (int i = 0; i < 120 && pickup->activeSelf(); ++i) Frame();
+    return !pickup->activeSelf();
+  }
+  // Score counted over half a second at the moment.
+  float ScoreOverHalfASecond() {
+    float before = Modules::scorePlayer;
+    Seconds(0.5f);
+    return Modules::scorePlayer - before;
   }
   void Take(TypeItems kind, bool useBuy = false) { hero().RunFunctionItem(kind, at().x, useBuy); }
   nlohmann::json PowerUpsSection() { return StateSnapshot::Take(world)["powerUps"]; }
@@ -35,9 +69,13 @@ class PowerUps : public RunningGame {
     Modules::containMesItems->GetComponentsInChildren(panels);
     return static_cast<int>(panels.size());
   }
+  float runSpeed = 0;
+  float scoreRate = 0;  // ScoreOverHalfASecond before the item was taken
 };
 
 // ---- timed items: taken, worn, counted down and ended ----
+
+class TimedItem;
 
 struct Timed {
   const char* name;
@@ -48,6 +86,50 @@ struct Timed {
   int icon;           // listIconItem index
   TypeAniRun family;  // while worn, from the plain family
   const char* bone;   // where the first model hangs
+  // What the item does for the runner while worn, checked on the moving track (the crash a board
+  // takes instead of the runner is checked against a real barrier in the collision tests).
+  void (TimedItem::*effect)();
+};
+
+class TimedItem : public PowerUps, public ::testing::WithParamInterface<Timed> {
+ public:
+  // Power shoes: a jump climbs to the power height, well above a plain jump's.
+  void JumpsHigher() {
+    float ground = at().y, top = ground;
+    Swipe("up");
+    for (int i = 0; i < 90; ++i) {
+      Frame();
+      top = std::max(top, at().y);
+    }
+    EXPECT_GT(top - ground, hero().jumpNormalHeight + 1);
+    EXPECT_NEAR(top - ground, hero().jumpPowerHeight, 0.3f);
+    for (int i = 0; i < 120 && (!hero().doneJumpHero || hero().checkFalling); ++i) Frame();
+  }
+  // The magnet: a coin in the next lane is brought in while the runner keeps its own.
+  void PullsACoinFromTheNextLane() {
+    int before = Modules::coinPlayer;
+    GameObject* coin = PickupObjects::Build(nullptr, TypeItems::coin, false);
+    float x = at().x;
+    coin->transform->SetPosition({x > 0 ? 0.0f : x + 5, 1, 6});
+    for (int i = 0; i < 180 && Modules::coinPlayer == before; ++i) Frame();
+    EXPECT_EQ(Modules::coinPlayer, before + 1);
+    EXPECT_EQ(PowerUpsSection()["textCoinPlay"], std::to_string(before + 1));
+    EXPECT_FLOAT_EQ(at().x, x) << "the runner stayed in its lane";
+  }
+  // The hoverboard: the runner rides it, in the board's run clip once the board call is over.
+  void RunsOnTheBoard() {
+    Seconds(1);
+    EXPECT_EQ(hero().mesAniRunNow, TypeAniRun::runSkis);
+    EXPECT_TRUE(Model("Skis")->activeInHierarchy());
+  }
+  // The multiplier: the distance counts twice as fast, and the HUD says so.
+  void CountsTheScoreTwice() {
+    Seconds(0.35f);
+    EXPECT_EQ(PowerUpsSection()["textXPointPlay"], "x2");
+    float ratio = ScoreOverHalfASecond() / scoreRate;
+    EXPECT_GT(ratio, 1.7f);
+    EXPECT_LT(ratio, 2.4f);
+  }
 };
 
 const Timed kTimed[] = {
@@ -58,7 +140,8 @@ const Timed kTimed[] = {
      {"ShoeLeft", "ShoeRight"},
      1,
      TypeAniRun::runNormal,
-     "FootL"},
+     "FootL",
+     &TimedItem::JumpsHigher},
     {"magnet",
      TypeItems::magnet,
      &Modules::useMagnet,
@@ -66,7 +149,8 @@ const Timed kTimed[] = {
      {"Magnet"},
      2,
      TypeAniRun::runMagnet,
-     "HandR"},
+     "HandR",
+     &TimedItem::PullsACoinFromTheNextLane},
     {"xpoint",
      TypeItems::xpoint,
      &Modules::useXPoint,
@@ -74,7 +158,8 @@ const Timed kTimed[] = {
      {},
      4,
      TypeAniRun::runNormal,
-     ""},
+     "",
+     &TimedItem::CountsTheScoreTwice},
     {"hoverboard",
      TypeItems::hoverboard,
      &Modules::useSkis,
@@ -82,32 +167,37 @@ const Timed kTimed[] = {
      {"Skis"},
      0,
      TypeAniRun::runSkis,
-     "BoneSkis"},
+     "BoneSkis",
+     &TimedItem::RunsOnTheBoard},
 };
 
 void PrintTo(const Timed& t, std::ostream* os) {
   *os << t.name;
 }
 
-class TimedItem : public PowerUps, public ::testing::WithParamInterface<Timed> {};
-
-TEST_P(TimedItem, WornWithItsPanelUntilTheTimeRunsOutThenTakenOff) {
+TEST_P(TimedItem, TakenOnTheMovingTrackWornWithItsPanelThenTakenOffWhenItsTimeIsUp) {
   const Timed& t = GetParam();
-  *t.range = {2, 2};
+  *t.range = {4, 4};
+  MovingOpenRoad();
+  Seconds(0.5f);
+  scoreRate = ScoreOverHalfASecond();
+  ASSERT_GT(scoreRate, 0) << "the track moves";
   int boards = Modules::totalSkis;
   if (t.kind == TypeItems::hoverboard)
-    hero().UseSkis();  // from the stock, the double tap's operation
+    Play("key space");  // from the stock
   else
-    Take(t.kind);
+    ASSERT_TRUE(TakeOnTheTrack(t.kind));
   Frames(2);
+  int frames = 2;
   ASSERT_TRUE(*t.flag);
   for (const char* name : t.models) {
     GameObject* model = Model(name);
     ASSERT_NE(model, nullptr) << name;
     EXPECT_TRUE(model->activeInHierarchy()) << name;
   }
-  if (!t.models.empty())
+  if (!t.models.empty()) {
     EXPECT_EQ(Model(t.models[0])->transform->parent()->gameObject->name, t.bone);
+  }
   EXPECT_EQ(hero().typeAniRun, t.family);
 
   nlohmann::json s = PowerUpsSection();
@@ -116,7 +206,7 @@ TEST_P(TimedItem, WornWithItsPanelUntilTheTimeRunsOutThenTakenOff) {
   EXPECT_EQ(panel["name"], t.name);
   EXPECT_EQ(panel["numberSlot"], 0) << "the first free slot, bottom left";
   EXPECT_EQ(panel["icon"], Modules::listIconItem[static_cast<size_t>(t.icon)]->name);
-  EXPECT_EQ(panel["totalTime"], 100) << "2 s of 0.02 s steps";
+  EXPECT_EQ(panel["totalTime"], 200) << "4 s of 0.02 s steps";
   ASSERT_EQ(s["active"].size(), 1u);
   EXPECT_EQ(s["active"][0]["name"], t.name);
   EXPECT_EQ(s["active"][0]["source"], t.kind == TypeItems::hoverboard ? "stock" : "track");
@@ -124,22 +214,24 @@ TEST_P(TimedItem, WornWithItsPanelUntilTheTimeRunsOutThenTakenOff) {
     EXPECT_EQ(Modules::totalSkis, boards - 1);
     EXPECT_EQ(panel["number"], std::to_string(boards - 1)) << "the boards left";
   }
-  if (t.kind == TypeItems::xpoint) {
-    Seconds(0.35f);
-    EXPECT_EQ(PowerUpsSection()["textXPointPlay"], "x2");
-  }
 
-  Seconds(1.0f);
+  float start = Time::time;
+  (this->*t.effect)();
+  frames += static_cast<int>((Time::time - start) * 60 + 0.5f);
+  ASSERT_TRUE(*t.flag) << "still worn after its effect was tried";
   float fill = PowerUpsSection()["panels"][0]["fill"];
-  EXPECT_GT(fill, 0.2f);
-  EXPECT_LT(fill, 0.7f) << "the bar empties with the time";
-  Seconds(1.5f);  // past the 2 s and the 0.3 s close
-  EXPECT_FALSE(*t.flag);
+  EXPECT_LT(fill, 1) << "the bar empties with the time";
+  EXPECT_GT(fill, 0);
+  for (; *t.flag && frames < 400; ++frames) Frame();
+  // 4 s of counted steps and the 0.3 s close, within a frame or two.
+  EXPECT_NEAR(frames * kFrame, 4.3f, 0.06f);
   EXPECT_EQ(PanelCount(), 0);
   for (const char* name : t.models) EXPECT_EQ(Model(name), nullptr) << name;
   EXPECT_EQ(hero().typeAniRun, TypeAniRun::runNormal);
   EXPECT_EQ(Modules::xPointPlayer, 1);
+  EXPECT_EQ(PowerUpsSection()["textXPointPlay"], "x1");
   EXPECT_EQ(PowerUpsSection()["active"].size(), 0u);
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, TimedItem, ::testing::ValuesIn(kTimed),
@@ -365,11 +457,17 @@ TEST_F(PowerUps, TheBoardIsRefusedWithoutStockInAFlightOnTheBonusRoadOrWhenWorn)
   }
 }
 
-TEST_F(PowerUps, SpaceRidesABoardWhichHidesInAFlightAndShowsAgainAfter) {
-  Script script;
-  std::string error;
-  ASSERT_TRUE(Script::Parse(std::to_string(Time::unscaledTime) + " key space", script, error));
-  players.emplace_back(std::move(script), Vector2{480, 800});
+// The two ways to ride a board from the stock: the keyboard's Space and a double tap.
+class BoardInput : public PowerUps, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BoardInput, RidesABoardWhichHidesInAFlightAndShowsAgainAfter) {
+  if (std::string(GetParam()) == "space") {
+    Play("key space");
+  } else {
+    Play("tap 240 300");
+    Seconds(0.1f);
+    Play("tap 242 300");
+  }
   Seconds(1);
   ASSERT_TRUE(Modules::useSkis);
   EXPECT_EQ(hero().mesAniRunNow, TypeAniRun::runSkis) << "the board call ended in its run clip";
@@ -384,6 +482,9 @@ TEST_F(PowerUps, SpaceRidesABoardWhichHidesInAFlightAndShowsAgainAfter) {
   EXPECT_EQ(hero().typeAniRun, TypeAniRun::runSkis) << "back to the board's family";
   EXPECT_TRUE(Model("Skis")->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BoardInput, ::testing::Values("space", "doubleTap"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(PowerUps, ARevivalTakesEveryModelOffAndTheMultipliersShare) {
   Modules::timeUseXPoint = {30, 30};
