@@ -3,7 +3,9 @@
 // PostgreSQL, beside a cpp-httplib hello-world server measured in the same run. The machine is
 // shared, so its load drifts within seconds: every server runs at once and the phases take turns
 // in short slices, round after round, so that each ratio to the hello-world compares like with
-// like. Every slice is bounded in time and in requests and the program stops by itself.
+// like. Three passes, each of rounds: the ranking reads on the seeded table as it stands, the
+// score posts, and the reads again on the table the posts have changed. Every slice is bounded in
+// time and in requests and the program stops by itself.
 //
 //   bench_scores_load [--clients N] [--seconds S] [--rounds R] [--only sqlite|postgres]
 //
@@ -37,11 +39,18 @@ constexpr long kMaxRequestsPerClient = 200000;
 constexpr int kSeedPlayers = 20000;
 const char* const kCountries[] = {"DE", "FR", "IT", "JP", "US", "BR", "VN", "IN", "ES", "GB"};
 
+// The reads after the posts find more rows, and on PostgreSQL pages not yet vacuumed that a read
+// from the index alone must visit too.
+enum class Pass { Reads, Posts, ReadsAfterPosts };
+constexpr Pass kPasses[] = {Pass::Reads, Pass::Posts, Pass::ReadsAfterPosts};
+const char* const kPassNames[] = {"reads", "posts", "reads after the posts"};
+
 struct Phase {
   std::string label;
   int port = 0;
   Request request;
-  std::vector<float> latencies;
+  Pass pass = Pass::Reads;
+  std::vector<float> latencies = {};
   long failures = 0;
   double seconds = 0;
 };
@@ -87,7 +96,7 @@ void Report(Phase& phase, double helloPerSecond) {
   double perSecond = phase.seconds > 0 ? all.size() / phase.seconds : 0;
   float p50 = all.empty() ? 0 : all[all.size() / 2];
   float p99 = all.empty() ? 0 : all[std::min(all.size() - 1, all.size() * 99 / 100)];
-  std::printf("%-34s %9.0f req/s %5.0f %%   p50 %6.2f ms   p99 %6.2f ms   (%zu, %ld failed)\n",
+  std::printf("%-38s %9.0f req/s %5.0f %%   p50 %6.2f ms   p99 %6.2f ms   (%zu, %ld failed)\n",
               phase.label.c_str(), perSecond,
               helloPerSecond > 0 ? 100 * perSecond / helloPerSecond : 100, p50, p99, all.size(),
               phase.failures);
@@ -185,26 +194,31 @@ class ScoresUnderLoad {
   std::thread thread_;
 };
 
+bool ReadCountry(int c, long, httplib::Client& client) {
+  auto r = client.Post(
+      "/GetScoreCountryZV.php",
+      httplib::Params{{"table", "useZorvane"}, {"limit", "30"}, {"country", kCountries[c % 10]}});
+  return r && r->status == 200 && r->body.size() > 100;
+}
+
+bool ReadRaces(int, long, httplib::Client& client) {
+  auto r = client.Post("/GetDataMultiplayerZV.php",
+                       httplib::Params{{"table", "useZorvane"}, {"limit", "30"}});
+  return r && r->status == 200 && r->body.size() > 100;
+}
+
+// 500 devices a client: the first round adds players, later ones raise their scores and wins.
+bool PostScore(int c, long i, httplib::Client& client) {
+  auto r = client.Post("/PostScoreZV.php", PostForm("bench", c, i));
+  return r && r->body == "Done";
+}
+
 void AddScorePhases(std::vector<Phase>& phases, const std::string& name, int port) {
-  phases.push_back(
-      {name + " country ranking reads", port, [](int c, long, httplib::Client& client) {
-         auto r = client.Post(
-             "/GetScoreCountryZV.php",
-             httplib::Params{
-                 {"table", "useZorvane"}, {"limit", "30"}, {"country", kCountries[c % 10]}});
-         return r && r->status == 200 && r->body.size() > 100;
-       }});
-  phases.push_back({name + " race ranking reads", port, [](int, long, httplib::Client& client) {
-                      auto r =
-                          client.Post("/GetDataMultiplayerZV.php",
-                                      httplib::Params{{"table", "useZorvane"}, {"limit", "30"}});
-                      return r && r->status == 200 && r->body.size() > 100;
-                    }});
-  // 500 devices a client: the first round adds players, later ones raise their scores.
-  phases.push_back({name + " score posts", port, [](int c, long i, httplib::Client& client) {
-                      auto r = client.Post("/PostScoreZV.php", PostForm("bench", c, i));
-                      return r && r->body == "Done";
-                    }});
+  phases.push_back({name + " country ranking reads", port, ReadCountry, Pass::Reads});
+  phases.push_back({name + " race ranking reads", port, ReadRaces, Pass::Reads});
+  phases.push_back({name + " score posts", port, PostScore, Pass::Posts});
+  phases.push_back({name + " country reads after posts", port, ReadCountry, Pass::ReadsAfterPosts});
+  phases.push_back({name + " race reads after posts", port, ReadRaces, Pass::ReadsAfterPosts});
 }
 
 double LoadAverage() {
@@ -230,11 +244,13 @@ int main(int argc, char** argv) {
 
   HelloWorld hello(WorkerCount(0));
   std::vector<Phase> phases;
-  phases.push_back(
-      {"hello-world form posts", hello.port, [](int c, long i, httplib::Client& client) {
-         auto r = client.Post("/hello", PostForm("hello", c, i));
-         return r && r->status == 200;
-       }});
+  // A hello-world in every pass, as the load may differ from pass to pass.
+  auto helloPost = [](int c, long i, httplib::Client& client) {
+    auto r = client.Post("/hello", PostForm("hello", c, i));
+    return r && r->status == 200;
+  };
+  for (Pass pass : kPasses)
+    phases.push_back({"hello-world form posts", hello.port, helloPost, pass});
   auto dir = std::filesystem::temp_directory_path() / ("scores-bench-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::unique_ptr<ScoresUnderLoad> sqlite, postgres;
@@ -256,13 +272,23 @@ int main(int argc, char** argv) {
   std::printf("%d clients, %.1f s a phase in %d rounds, %d server threads, %u cores\n", clients,
               seconds, rounds, WorkerCount(0), std::thread::hardware_concurrency());
   double loadBefore = LoadAverage();
-  for (int round = 0; round < rounds; ++round)
-    for (Phase& phase : phases) Drive(phase, clients, seconds / rounds);
+  std::vector<double> passLoads;
+  for (Pass pass : kPasses) {
+    passLoads.push_back(LoadAverage());
+    for (int round = 0; round < rounds; ++round)
+      for (Phase& phase : phases)
+        if (phase.pass == pass) Drive(phase, clients, seconds / rounds);
+  }
   std::printf("load average %.1f before, %.1f after\n", loadBefore, LoadAverage());
-  double helloPerSecond = 0;
-  for (Phase& phase : phases) {
-    Report(phase, helloPerSecond);
-    if (helloPerSecond == 0) helloPerSecond = phase.latencies.size() / phase.seconds;
+  // Each pass beside its own hello-world, which comes first in it.
+  for (size_t p = 0; p < std::size(kPasses); ++p) {
+    std::printf("%s (load average %.1f at its start):\n", kPassNames[p], passLoads[p]);
+    double helloPerSecond = 0;
+    for (Phase& phase : phases) {
+      if (phase.pass != kPasses[p]) continue;
+      Report(phase, helloPerSecond);
+      if (helloPerSecond == 0) helloPerSecond = phase.latencies.size() / phase.seconds;
+    }
   }
   postgres.reset();
   sqlite.reset();
