@@ -61,10 +61,12 @@ class PowerUpTour : public Component {
     for (auto& item : {&Modules::timeUsePower, &Modules::timeUseMagnet, &Modules::timeUseXPoint,
                        &Modules::timeUseRocket, &Modules::timeUseCable})
       *item = {12, 12};
-    if (kind == TypeItems::balloon) {
-      // A balloon pickup just ahead: the runner takes it as on the track, carried balloon and all.
+    if (kind == TypeItems::balloon || kind == TypeItems::trampoline) {
+      // A pickup just ahead, taken as on the track: the balloon is carried away, the trampoline
+      // stays under the launch.
       GameObject* pickup = PickupObjects::Build(nullptr, kind, false);
-      pickup->transform->SetPosition(hero->transform->position() + Vector3{0, 1.3f, 0.3f});
+      pickup->transform->SetPosition(hero->transform->position() +
+                                     Vector3{0, PickupObjects::GroundHeight(kind), 0.3f});
       return;
     }
     hero->RunFunctionItem(kind, hero->transform->position().x, false);

@@ -31,8 +31,8 @@ void Paint(GameObject& root, MeshBuilder& b, const char* name) {
 }
 
 // A glowing part that light does not shade (flames, hover pads); see-through below full alpha.
-void Glow(Transform* parent, const char* name, MeshPtr mesh, Color color, Vector3 at,
-          Vector3 scale) {
+GameObject* Glow(Transform* parent, const char* name, MeshPtr mesh, Color color, Vector3 at,
+                 Vector3 scale) {
   GameObject* part = GameObject::Create(name, parent);
   part->transform->localPosition = at;
   part->transform->localScale = scale;
@@ -40,14 +40,19 @@ void Glow(Transform* parent, const char* name, MeshPtr mesh, Color color, Vector
   material->lit = false;
   material->transparent = color.a < 1;
   part->AddComponent<MeshRenderer>(std::move(mesh), material);
+  return part;
 }
 
-// A power shoe over the hero's foot: chunky sole, bright upper, a wing on the outer side.
+// A power shoe over the hero's foot: a white sole with a yellow line and a dark tread, a bright
+// upper, a wing on the outer side. A foot kicked back shows the camera its tread, which reads as a
+// sole where a bright one read as a block.
 void BuildShoe(GameObject& root, bool left) {
   static const MeshPtr box = Mesh::Box(), wedge = Mesh::Wedge();
   float outer = left ? -1.0f : 1.0f;
   MeshBuilder b;
-  b.Add(*box, {0, -0.1f, 0.07f}, {0.23f, 0.08f, 0.4f}, kShoeSole);
+  b.Add(*box, {0, -0.13f, 0.07f}, {0.22f, 0.025f, 0.39f}, kTrim);
+  b.Add(*box, {0, -0.095f, 0.07f}, {0.23f, 0.05f, 0.4f}, Color::white());
+  b.Add(*box, {0, -0.095f, 0.07f}, {0.236f, 0.016f, 0.406f}, kShoeSole);
   b.Add(*box, {0, -0.03f, 0.05f}, {0.22f, 0.1f, 0.34f}, kShoe);
   b.Add(*box, {0, 0.04f, -0.04f}, {0.21f, 0.1f, 0.16f}, kShoe);
   b.Add(*box, {outer * 0.112f, -0.03f, 0.08f}, {0.01f, 0.035f, 0.26f}, kTrim);
@@ -127,10 +132,20 @@ void BuildCable(GameObject& root) {
   for (float side : {-1.0f, 1.0f})
     b.Add(*box, {side * 0.36f, 1.2f, 0.6f}, {0.09f, 0.09f, 0.13f}, kMagnet);
   b.Add(*box, {0, 1.02f, 0.86f}, {0.3f, 0.2f, 0.04f}, kGlow, Quaternion::Euler(-30, 0, 0));
+  // Twin thrusters at the tail, the part of the bike the camera sees past the rider's legs.
+  for (float side : {-1.0f, 1.0f})
+    b.Add(*cylinder, {side * 0.26f, -0.1f, -0.62f}, {0.24f, 0.36f, 0.24f}, kTrim,
+          Quaternion::Euler(90, 0, 0));
   Paint(root, b, "HoverbikeMesh");
   for (float z : {-0.6f, 0.6f})
     Glow(root.transform, z < 0 ? "PadBack" : "PadFront", Mesh::Cylinder(0.5f, 1, 12), kGlow,
          {0, -0.27f, z}, {0.5f, 0.05f, 0.5f});
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* jet =
+        Glow(root.transform, side < 0 ? "ThrusterL" : "ThrusterR", Mesh::Cylinder(0.5f, 1, 12),
+             kFlame, {side * 0.26f, -0.1f, -0.81f}, {0.19f, 0.03f, 0.19f});
+    jet->transform->localRotation = Quaternion::Euler(90, 0, 0);
+  }
 }
 
 // The hoverboard, in the colours of its icon: a wide deck with a dark rim that outlines it against
@@ -243,7 +258,9 @@ const ItemAddHero& ItemModels::ShoeRight() {
 const ItemAddHero& ItemModels::Magnet() {
   static const ItemAddHero item =
       Item(Recipe("ItemMagnet", BuildMagnet),
-           {{"N01", HeroBones::handR, {0, -0.02f, 0}, {0, 0, 0}, {1.8f, 1.8f, 1.8f}}});
+           // Held up, poles to the sky: the raised arm turns the hand's z upward, and a U facing
+           // the camera reads as a magnet where one seen edge-on was a red blob.
+           {{"N01", HeroBones::handR, {0, -0.02f, 0}, {-90, 0, 0}, {1.8f, 1.8f, 1.8f}}});
   return item;
 }
 
