@@ -111,6 +111,7 @@ void WriteStatsSection(nlohmann::json& s) {
   WriteFrameStats(s);
   s["runsPlayed"] = Modules::runsPlayed;
   s["runEnds"] = Modules::listEndCauses;
+  s["runEndCounts"] = Modules::countEndCauses;
   const AutoplayBot* bot = AutoplayBot::Find();
   if (!bot) return;
   const AutoplayBot::Counts& c = bot->counts;
@@ -121,7 +122,9 @@ void WriteStatsSection(nlohmann::json& s) {
        {{"left", c.swipes[0]}, {"right", c.swipes[1]}, {"up", c.swipes[2]}, {"down", c.swipes[3]}}},
       {"doubleTaps", c.doubleTaps},
       {"buttonTaps", c.buttonTaps},
-      {"overlooked", c.overlooked}};
+      {"overlooked", c.overlooked},
+      {"revivals", c.revivals},
+      {"declinedRevivals", c.declinedRevivals}};
 }
 
 void WriteResourcesSection(nlohmann::json& s) {

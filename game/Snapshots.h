@@ -14,6 +14,13 @@ void WriteTrackSection(nlohmann::json& section);
 void WriteResourcesSection(nlohmann::json& section);
 void WriteRunSection(nlohmann::json& section);
 void WriteLanguagesSection(nlohmann::json& section);
+// The engine's frame statistics (WriteFrameStats), then:
+//   runsPlayed      runs settled since the launch
+//   runEnds         the causes of the last runs, oldest first (at most 100)
+//   runEndCounts    {cause: runs} over all runs settled
+//   autoplay        with a bot playing: skill, reactionSeconds, swipes {left, right, up, down},
+//                   doubleTaps, buttonTaps, overlooked (barriers it did not see), revivals (offers
+//                   taken) and declinedRevivals (offers it had too few keys for)
 void WriteStatsSection(nlohmann::json& section);
 void WritePursuerSection(nlohmann::json& section);
 // The coins taken, the pickups laid ahead, the sky trail and the magnets.

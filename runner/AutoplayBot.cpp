@@ -20,11 +20,16 @@
 #include "track/TerrainInformation.h"
 
 namespace {
-// The buttons pages ask to be pressed to play on, in order of preference: save-me's revival, the
-// not-enough-keys dialog's cancel, the first bonus window's close, the end-of-run panel's play,
-// the main page's tap to play.
-constexpr const char* kPageButtons[] = {"ButtonSaveMe", "ButtonCancel", "ButtonCloseBox",
-                                        "ButtonPlay", "ButtonTapToPlay"};
+// The buttons pages ask to be pressed to play on, in order of preference, after the save-me
+// offer: the not-enough-keys dialog's cancel (should the offer's button be pressed without the
+// keys), the first bonus window's close, the end-of-run panel's play, the main page's tap to play.
+constexpr const char* kPageButtons[] = {"ButtonCancel", "ButtonCloseBox", "ButtonPlay",
+                                        "ButtonTapToPlay"};
+// The save-me offer is taken when the keys are there and declined by a tap on the shade around
+// its box otherwise, near the shade's top edge, clear of the box.
+constexpr const char* kSaveMeButton = "ButtonSaveMe";
+constexpr const char* kSaveMeShade = "PanelOutside";
+constexpr Vector2 kShadeEdge{0.5f, 0.95f};
 // The runner's reach (2 high running, 1 high rolling, feet up to 5 in a jump).
 constexpr float kRollUnder = 1.2f;  // a barrier whose bottom is this high is rolled under
 constexpr float kJumpOver = 1.5f;   // one whose top is this low is jumped
@@ -94,7 +99,7 @@ void AutoplayBot::Update() {
   bool stepped = gesture_ > 0;
   AdvanceGesture();
   HeroController* hero = HeroController::Main();
-  TerrainController* track = TerrainController::Main();
+  TerrainController* track = Track();
   bool onTrack = hero && track && !track->listShowTerrain.empty();
   // The track laid in front of the menu is seen too: the first barrier of a run is no surprise.
   if (onTrack)
@@ -121,6 +126,13 @@ void AutoplayBot::Update() {
   sight.pickups = pickups_;
   AutoplayAction action = ChooseAutoplayAction(sight);
   if (action != AutoplayAction::None) Perform(action);
+}
+
+TerrainController* AutoplayBot::Track() {
+  // Finding the main camera walks the whole scene: the track is looked up once and kept.
+  if (!track_) track_ = TerrainController::Main();
+  TerrainController* track = track_.Get();
+  return track && track->gameObject->activeInHierarchy() ? track : nullptr;
 }
 
 void AutoplayBot::See(const TerrainController& track, float runnerZ, float ground) {
@@ -281,23 +293,40 @@ void AutoplayBot::FollowGuide() {
 void AutoplayBot::PressPageButton() {
   if (Time::unscaledTime < nextPageLook_) return;
   nextPageLook_ = Time::unscaledTime + kPageLookPeriod + ReactionTime();
+  if (AnswerSaveMe()) return;
   for (const char* name : kPageButtons)
     if (TapButton(name)) return;
 }
 
-bool AutoplayBot::TapButton(const char* name) {
+bool AutoplayBot::AnswerSaveMe() {
+  if (!Tappable(kSaveMeButton)) return false;
+  if (Modules::totalKey >= Modules::SaveMePrice()) {
+    if (!TapButton(kSaveMeButton)) return false;
+    ++counts.revivals;
+    return true;
+  }
+  if (!TapButton(kSaveMeShade, kShadeEdge)) return false;
+  ++counts.declinedRevivals;
+  return true;
+}
+
+RectTransform* AutoplayBot::Tappable(const char* name) {
   GameObject* g = GameObject::Find(name);
   auto* button = g && g->activeInHierarchy() ? g->GetComponent<Button>() : nullptr;
-  auto* rect = button && button->interactable ? g->GetComponent<RectTransform>() : nullptr;
+  return button && button->interactable ? g->GetComponent<RectTransform>() : nullptr;
+}
+
+bool AutoplayBot::TapButton(const char* name, Vector2 at) {
+  RectTransform* rect = Tappable(name);
   if (!rect) return false;
   OverlayRect r = rect->screenRect();
-  Vector2 centre{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
+  Vector2 point{r.x + at.x * r.width, r.y + at.y * r.height};
   // Only what a finger would land on: the button itself, not something over it.
-  RectTransform* hit = UiSystem::Get().HitTest(centre);
+  RectTransform* hit = UiSystem::Get().HitTest(point);
   if (!hit || !(hit == rect || hit->transform->IsChildOf(rect->transform))) return false;
   gestureAction_ = AutoplayAction::None;
-  gestureStart_ = centre;
-  Touch(InputEvent::Kind::PointerDown, centre);
+  gestureStart_ = point;
+  Touch(InputEvent::Kind::PointerDown, point);
   gesture_ = 1;
   ++counts.buttonTaps;
   return true;

@@ -12,9 +12,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "runner/AutoplayPlan.h"
 
 class BarrierInformation;
+class RectTransform;
 class TerrainController;
 
 class AutoplayBot : public Component {
@@ -27,7 +29,9 @@ class AutoplayBot : public Component {
     long long swipes[4] = {};  // left, right, up, down
     long long doubleTaps = 0;
     long long buttonTaps = 0;
-    long long overlooked = 0;  // barriers it did not see
+    long long overlooked = 0;        // barriers it did not see
+    long long revivals = 0;          // save-me offers taken, paid with keys
+    long long declinedRevivals = 0;  // offers it had too few keys for
   } counts;
 
   void Start() override;
@@ -40,6 +44,8 @@ class AutoplayBot : public Component {
   static AutoplayBot* Find();
 
  private:
+  // The track the runner is on, while it is shown.
+  TerrainController* Track();
   void See(const TerrainController& track, float runnerZ, float ground);
   void SeeBarriers(GameObject& segment, float runnerZ, float ground, float speed);
   void SeePickups(GameObject* rows, float runnerZ, float speed);
@@ -49,14 +55,20 @@ class AutoplayBot : public Component {
   void AddObstacle(const BarrierInformation& record, float runnerZ, float ground, float closing);
   void Perform(AutoplayAction action);
   void PressPageButton();
+  // Takes the save-me offer shown, or declines it without the keys; false when none is shown.
+  bool AnswerSaveMe();
   // Makes the move the first run's guide shows, a reaction time after it shows it.
   void FollowGuide();
-  // Taps the named button where a finger would, if it is shown and takes presses.
-  bool TapButton(const char* name);
+  // The named button's rectangle, if it is shown and takes presses.
+  static RectTransform* Tappable(const char* name);
+  // Taps the named button where a finger would, at the given share of its width and height from
+  // its lower-left corner, if it is shown, takes presses and nothing covers it there.
+  bool TapButton(const char* name, Vector2 at = {0.5f, 0.5f});
   // Gestures advance one step per frame, as a finger's would.
   void AdvanceGesture();
   float Random01();
 
+  Ref<TerrainController> track_;
   std::vector<AutoplayObstacle> ahead_;
   std::vector<AutoplayPickup> pickups_;
   std::vector<BarrierInformation*> records_;

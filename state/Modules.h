@@ -5,6 +5,7 @@
 // small shared operations: the saved progress (state/SavedProgress.cpp), the run start, game-over
 // and reward operations (state/RunStart.cpp, RunFlow.cpp, RunRewards.cpp, RunShare.cpp).
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@
 #ifndef ZORVANE_SCORE_SERVER_URL
 #define ZORVANE_SCORE_SERVER_URL "http://127.0.0.1:8088/"
 #endif
+
+// How many runs ended by each cause, by the cause's name.
+using EndCauseCounts = std::map<std::string, int>;
 
 class Modules : public Component {
  public:

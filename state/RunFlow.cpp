@@ -8,7 +8,8 @@
 #include "state/RunSeams.h"
 
 namespace {
-// Enough to read the last runs' causes in a snapshot; a long soak must not grow it without end.
+// Enough to read the last runs' causes in a snapshot; a long soak must not grow it without end
+// (countEndCauses keeps the tally of them all).
 constexpr size_t kKeptEndCauses = 100;
 
 const char* PageName(RunEndPage page) {
@@ -52,7 +53,9 @@ void SaveTakenOnTheTrack() {
 void RecordSettlement() {
   ++Modules::runsPlayed;
   Modules::coinSettled = Modules::coinPlayer;
-  Modules::listEndCauses.push_back(Modules::causeEndRun.empty() ? "unknown" : Modules::causeEndRun);
+  const std::string cause = Modules::causeEndRun.empty() ? "unknown" : Modules::causeEndRun;
+  ++Modules::countEndCauses[cause];
+  Modules::listEndCauses.push_back(cause);
   if (Modules::listEndCauses.size() > kKeptEndCauses)
     Modules::listEndCauses.erase(Modules::listEndCauses.begin());
 }

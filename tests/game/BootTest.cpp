@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -122,6 +123,26 @@ TEST(HeadlessRun, SnapshotListsTheBarriersOfTheLaidSegments) {
   EXPECT_GT(barriers, 0);
 }
 
+// The game times its own frames, phase by phase.
+TEST(HeadlessRun, TheStatsTimeEveryPhaseOfTheFrames) {
+  nlohmann::json s = RunHeadless(3);
+  ASSERT_FALSE(s.is_discarded());
+  const nlohmann::json& stats = s["stats"];
+  EXPECT_NEAR(stats["frames"].get<int>(), 180, 1) << "1/60 s frames for 3 s";
+  for (const char* phase : {"physics", "updates", "animation", "ui", "renderSubmit", "gpuWait"}) {
+    const nlohmann::json& t = stats["phaseMicroseconds"][phase];
+    EXPECT_LE(t["p50"].get<float>(), t["p99"].get<float>()) << phase;
+    EXPECT_LE(t["p99"].get<float>(), t["max"].get<float>()) << phase;
+  }
+  for (const char* busy : {"physics", "updates", "ui"})
+    EXPECT_GT(stats["phaseMicroseconds"][busy]["p50"].get<float>(), 0) << busy;
+  EXPECT_GE(stats["frameMicroseconds"]["p50"].get<float>(),
+            stats["phaseMicroseconds"]["updates"]["p50"].get<float>());
+  EXPECT_EQ(stats["drawCalls"], 0) << "nothing is drawn headless";
+  EXPECT_EQ(stats["runsPlayed"], 0);
+  EXPECT_TRUE(stats["runEndCounts"].empty());
+}
+
 TEST(HeadlessRun, BrokenTrackContentStopsStartUpNamingTheCode) {
   TrackContent content = GameTrackContent();
   content.themes[2].codes[5] = "D77";
@@ -154,6 +175,14 @@ TEST(HeadlessRun, CrashesEndRunsThatAreSettledOnceAndSaved) {
     EXPECT_NE(cause, "leftPlayArea");
     EXPECT_NE(cause, "unknown");
   }
+  int counted = 0;
+  for (const auto& [cause, count] : s["stats"]["runEndCounts"].items()) {
+    EXPECT_EQ(std::count(run["listEndCauses"].begin(), run["listEndCauses"].end(), cause),
+              count.get<int>())
+        << cause;
+    counted += count.get<int>();
+  }
+  EXPECT_EQ(counted, runs) << "every run's end is counted by its cause";
   int coins = run["totalCoin"].get<int>();
   EXPECT_GE(coins, 5000) << "the first run's end pays the first bonus";
   EXPECT_EQ(keys["SaveCoin"]["value"], std::to_string(coins));

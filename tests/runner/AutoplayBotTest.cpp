@@ -250,4 +250,34 @@ TEST_F(BotGame, PressesPlayOnTheEndOfARunThroughThePanelsButton) {
   EXPECT_EQ(stats["autoplay"]["buttonTaps"], 1) << "one tap on the button, seen from outside";
   EXPECT_EQ(stats["autoplay"]["skill"], 1);
 }
+// A crash offers save-me: the bot pays the keys when it has them and runs on, and otherwise
+// declines with a tap beside the offer's box, and the run ends and is counted by its cause.
+class BotSaveMe : public BotGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BotSaveMe, TakesTheOfferWithTheKeysAndDeclinesItWithout) {
+  const int keys = GetParam();
+  const bool revived = keys > 0;
+  ASSERT_NO_FATAL_FAILURE(Play(1));
+  Modules::bonusFirst = 1;  // no first bonus window after the run
+  Modules::totalKey = keys;
+  hero().ColliderWithBarrier(TypeFalling::front);
+  ASSERT_EQ(Modules::statusGame, StatusGame::over);
+  for (int i = 0; i < 60 * 5 && Modules::statusGame == StatusGame::over && !Modules::runSettled;
+       ++i)
+    Frame();
+  const AutoplayBot::Counts& counts = AutoplayBot::Find()->counts;
+  EXPECT_EQ(counts.revivals, revived ? 1 : 0);
+  EXPECT_EQ(counts.declinedRevivals, revived ? 0 : 1);
+  EXPECT_EQ(Modules::runSettled, !revived);
+  EXPECT_EQ(Modules::totalKey, revived ? keys - 1 : 0);
+  nlohmann::json stats;
+  WriteStatsSection(stats);
+  EXPECT_EQ(stats["runsPlayed"], revived ? 0 : 1);
+  EXPECT_EQ(stats["runEndCounts"].value("crashFront", 0), revived ? 0 : 1);
+  // Either way the bot plays on: the revived run, or the next one from the end panel.
+  for (int i = 0; i < 60 * 5 && Modules::statusGame != StatusGame::play; ++i) Frame();
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BotSaveMe, ::testing::Values(3, 0));
 }  // namespace
