@@ -6,6 +6,7 @@
 // LateUpdate per frame, OnDisable when it stops being live and OnDestroy when it is destroyed.
 // Delayed calls and routines keep running while the component is inactive; destruction stops them.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,9 +34,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A component without a phase of its own reaches these; the world then stops calling it.
+  virtual void FixedUpdate() { idlePhases_ |= kIdleFixedUpdate; }
+  virtual void Update() { idlePhases_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idlePhases_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter(const Collision& collision) {}
@@ -77,5 +79,7 @@ class Component : public Object {
   bool live_ = false;  // OnEnable called and not yet OnDisable
   bool started_ = false;
   bool startQueued_ = false;
+  enum : uint8_t { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4 };
+  uint8_t idlePhases_ = 0;  // phases this component's class leaves to the base
   size_t sceneIndex_ = 0;
 };

@@ -76,7 +76,7 @@ void World::Frame(float frameSeconds) {
     Time::deltaTime = static_cast<float>(step);
     Time::time = Time::fixedTime = static_cast<float>(fixedTime_);
     RunPendingStarts();
-    RunPhase(&Component::FixedUpdate);
+    RunPhase(&Component::FixedUpdate, Component::kIdleFixedUpdate);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(static_cast<float>(step));
   }
   Time::inFixedTimeStep = false;
@@ -87,14 +87,14 @@ void World::Frame(float frameSeconds) {
 
   timer.emplace(FramePhase::Updates);
   RunPendingStarts();
-  RunPhase(&Component::Update);
+  RunPhase(&Component::Update, Component::kIdleUpdate);
   scheduler_.Fire(time_);
   RunRoutines();
   timer.emplace(FramePhase::Animation);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(scaled, frameSeconds);
   timer.emplace(FramePhase::Updates);
   RunPendingStarts();
-  RunPhase(&Component::LateUpdate);
+  RunPhase(&Component::LateUpdate, Component::kIdleLateUpdate);
   // The UI and the renderer time their own parts of the render phase.
   timer.reset();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
@@ -116,12 +116,12 @@ void World::RunPendingStarts() {
   pendingStarts_.clear();
 }
 
-void World::RunPhase(void (Component::*phase)()) {
+void World::RunPhase(void (Component::*phase)(), uint8_t idle) {
   // Components added during the phase wait for their start and the next phase.
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (!c || !c->live_ || !c->started_ || c->IsDestroyed()) continue;
+    if (!c || (c->idlePhases_ & idle) || !c->live_ || !c->started_ || c->IsDestroyed()) continue;
     (c->*phase)();
   }
 }

@@ -117,7 +117,7 @@ class World {
     for (Transform* child : t->children()) VisitTree(child, visit);
   }
   void RunPendingStarts();
-  void RunPhase(void (Component::*phase)());
+  void RunPhase(void (Component::*phase)(), uint8_t idle);
   void WakeTree(GameObject& object);
   void GoLive(Component& c);
   void GoIdle(Component& c);

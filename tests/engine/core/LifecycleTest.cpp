@@ -70,6 +70,24 @@ TEST(Lifecycle, InactiveComponentGetsNoUpdateAndStartsWhenEnabled) {
   EXPECT_EQ(j.lines[4], "a.Start(value=0)");
 }
 
+// A phase of its own, or one inherited from a class between it and Component.
+class OnlyUpdate : public Component {
+ public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+class BelowOnlyUpdate : public OnlyUpdate {};
+
+TEST(Lifecycle, APhaseOfItsOwnRunsEveryFrameWhileTheBasePhasesAreLeftOut) {
+  World world;
+  GameObject* g = GameObject::Create("A");
+  auto* own = g->AddComponent<OnlyUpdate>();
+  auto* inherited = g->AddComponent<BelowOnlyUpdate>();
+  for (int i = 0; i < 3; ++i) world.Frame(kFrame);
+  EXPECT_EQ(own->updates, 3);
+  EXPECT_EQ(inherited->updates, 3);
+}
+
 // A system that notes the hooks it is given, to show where they sit in the frame.
 class NoteSystem : public WorldSystem {
  public:
