@@ -301,9 +301,14 @@ TEST_F(Pickups, TheChallengePickupShowsTheNextLetterStillNeeded) {
   EXPECT_EQ(letter->valueText, "B");
   EXPECT_EQ(letter->indexText, 1);
   EXPECT_EQ(letter->meshShow->name, "TestLetterB(Clone)");
+  LogRecorder log;
   Modules::listTextColect = {"A", "B"};  // C has no model
-  letter->CallStart();
-  EXPECT_FALSE(letter->gameObject->activeSelf());
+  for (int laying = 0; laying < 3; ++laying) {
+    letter->gameObject->SetActive(true);
+    letter->CallStart();
+    EXPECT_FALSE(letter->gameObject->activeSelf());
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "refused once, not at every laying";
 }
 
 namespace {
