@@ -8,6 +8,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiDemo.h"
 #include "game/Boot.h"
+#include "game/CoinDemo.h"
 #include "game/LanguageDemo.h"
 #include "game/PowerUpDemo.h"
 #include "game/WindowLook.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
       {"ui", "a dialog with text in every language, a list, a slider and an input field",
        BootUiDemo},
       {"powerups", "a run in which the runner takes each power-up in turn", BootPowerUpDemo},
+      {"coins", "a run over each theme's coin rows, then the magnet pulling them in", BootCoinDemo},
       {"languages", "the menu and the in-run display in the desktop's language (LANG, LC_ALL)",
        BootLanguageDemo},
   };
