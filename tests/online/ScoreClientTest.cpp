@@ -328,6 +328,11 @@ TEST_F(HostileServerTest, AnAvatarShowsItsLowerLeft128PixelsAndFillsItsSlot) {
   EXPECT_EQ(sprite->texture->width(), 256);
   EXPECT_EQ(list->slots[1], sprite);
   EXPECT_EQ(list->slots[0], nullptr);
+  // A picture over the client's size caps is refused before it is decoded, and nothing shows.
+  ScoreClient::settings.avatarLimits = {256u << 10, 200, 200};
+  EXPECT_FALSE(LoadAvatar(hostile_.Url("/big.png")));
+  ScoreClient::settings.avatarLimits = {100, 512, 512};
+  EXPECT_FALSE(LoadAvatar(hostile_.Url("/big.png")));
 }
 
 TEST_F(HostileServerTest, AvatarsFromOtherHostsOrSchemesAreNotFetched) {

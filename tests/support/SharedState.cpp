@@ -1,6 +1,7 @@
 #include "tests/support/SharedState.h"
 
 #include "game/PlatformWiring.h"
+#include "online/ScoreClient.h"
 #include "pages/PageMainGame.h"
 #include "platform/ads/Ads.h"
 #include "runner/PickupDispatch.h"
@@ -9,6 +10,7 @@
 #include "state/RunSeams.h"
 #include "state/SaveLoadData.h"
 #include "state/SaveSeams.h"
+#include "state/ScoreServerAddress.h"
 #include "tests/support/EngineState.h"
 #include "track/TrackSeams.h"
 
@@ -32,4 +34,6 @@ void ResetSharedState() {
   TrackSeams::runnerPose = nullptr;
   PictureRequests::SetStarter(nullptr);
   Ads::SetProvider(nullptr);
+  ScoreClient::settings = {};
+  ScoreServerAddress::commandLine.clear();
 }
