@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
       {"ui", "a dialog with text in every language, a list, a slider and an input field",
        BootUiDemo},
       {"powerups", "a run in which the runner takes each power-up in turn", BootPowerUpDemo},
-      {"coins", "a run over each theme's coin rows, then the magnet pulling them in", BootCoinDemo},
+      {"coins",
+       "every pickup look, then a run over each theme's coin rows and the magnet pulling them in",
+       BootCoinDemo},
       {"languages", "the menu and the in-run display in the desktop's language (LANG, LC_ALL)",
        BootLanguageDemo},
   };
