@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -50,6 +52,36 @@ Image CloudPanorama() {
       image.Pixel(x, y)[3] = static_cast<uint8_t>(cover * 235);
     }
   return image;
+}
+
+// The sky's dome: rings of directions at these elevations, close together where the gradient
+// and the clouds' fade change fastest, just above the horizon.
+constexpr float kSkyRings[] = {-90, -30, -12, -6, -3, 0,  3,  6,  9,  12,
+                               16,  20,  25,  30, 36, 44, 54, 66, 78, 90};
+constexpr int kSkyColumns = 32;
+constexpr int kSkyVertexFloats = 5;  // direction, azimuth in turns, elevation / pi + 0.5
+
+void BuildSkyDome(std::vector<float>& vertices, std::vector<uint16_t>& indices) {
+  const int rings = static_cast<int>(std::size(kSkyRings));
+  // Each ring has its first column twice, at azimuth 0 and 1 turn, so the panorama wraps whole.
+  for (int r = 0; r < rings; ++r) {
+    float elevation = kSkyRings[r] * Mathf::Deg2Rad;
+    for (int c = 0; c <= kSkyColumns; ++c) {
+      float turn = static_cast<float>(c) / kSkyColumns;
+      float azimuth = turn * 2 * Mathf::PI;
+      vertices.insert(vertices.end(), {std::cos(elevation) * std::sin(azimuth), std::sin(elevation),
+                                       std::cos(elevation) * std::cos(azimuth), turn,
+                                       elevation / Mathf::PI + 0.5f});
+    }
+  }
+  for (int r = 0; r + 1 < rings; ++r)
+    for (int c = 0; c < kSkyColumns; ++c) {
+      auto at = [&](int ring, int column) {
+        return static_cast<uint16_t>(ring * (kSkyColumns + 1) + column);
+      };
+      indices.insert(indices.end(), {at(r, c), at(r + 1, c), at(r + 1, c + 1), at(r, c),
+                                     at(r + 1, c + 1), at(r, c + 1)});
+    }
 }
 
 unsigned MakeTexture(const Image& image, bool linear, bool repeat) {
@@ -151,7 +183,7 @@ bool GlDevice::Init(std::string& error) {
     return false;
   }
   glGenBuffers(1, &instanceBuffer_);
-  glGenVertexArrays(1, &emptyVao_);
+  MakeSkyDome();
   glGenVertexArrays(1, &overlayVao_);
   glGenBuffers(1, &overlayVbo_);
   glGenBuffers(1, &overlayIbo_);
@@ -213,6 +245,30 @@ bool GlDevice::Init(std::string& error) {
   return true;
 }
 
+void GlDevice::MakeSkyDome() {
+  std::vector<float> skyVertices;
+  std::vector<uint16_t> skyIndices;
+  BuildSkyDome(skyVertices, skyIndices);
+  skyIndexCount_ = static_cast<int>(skyIndices.size());
+  glGenVertexArrays(1, &skyVao_);
+  glGenBuffers(1, &skyVbo_);
+  glGenBuffers(1, &skyIbo_);
+  glBindVertexArray(skyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skyVertices.size() * sizeof(float)),
+               skyVertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIbo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(skyIndices.size() * sizeof(uint16_t)), skyIndices.data(),
+               GL_STATIC_DRAW);
+  const GLsizei skyStride = kSkyVertexFloats * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, skyStride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, skyStride,
+                        reinterpret_cast<void*>(3 * sizeof(float)));
+}
+
 GlDevice::~GlDevice() {
   if (GpuReadback::current == this) GpuReadback::current = nullptr;
   for (GpuMesh& m : meshes_) FreeMesh(m);
@@ -225,9 +281,10 @@ GlDevice::~GlDevice() {
     if (p.id) glDeleteProgram(p.id);
   for (unsigned p : {skyProgram_[0], skyProgram_[1], overlayProgram_, particleProgram_})
     if (p) glDeleteProgram(p);
-  unsigned buffers[] = {instanceBuffer_, overlayVbo_, overlayIbo_, particleBuffer_};
-  glDeleteBuffers(4, buffers);
-  unsigned vaos[] = {emptyVao_, overlayVao_, particleVao_};
+  unsigned buffers[] = {instanceBuffer_, overlayVbo_, overlayIbo_,
+                        particleBuffer_, skyVbo_,     skyIbo_};
+  glDeleteBuffers(6, buffers);
+  unsigned vaos[] = {skyVao_, overlayVao_, particleVao_};
   glDeleteVertexArrays(3, vaos);
   unsigned textures[] = {whiteTexture_, cloudTexture_};
   glDeleteTextures(2, textures);
@@ -597,35 +654,38 @@ void GlDevice::DrawSky(const RenderView& view, const Camera& camera, const Mater
                        Color horizon) {
   unsigned program = skyProgram_[sky.mainTexture ? 1 : 0];
   glUseProgram(program);
-  Quaternion q = camera.transform->rotation();
-  Vector3 f = q * Vector3::forward(), r = q * Vector3::right(), u = q * Vector3::up();
-  float sy = camera.orthographic ? 0.0f : std::tan(0.5f * camera.fieldOfView * Mathf::Deg2Rad);
-  float sx =
-      view.projection.At(1, 1) != 0 ? sy * view.projection.At(1, 1) / view.projection.At(0, 0) : sy;
-  if (camera.orthographic) sx = 0;
-  r = r * sx;
-  u = u * sy;
+  // The dome sits around the camera in a view of its own: the camera's turn, field of view and
+  // shape, with near and far planes either side of the unit sphere. An orthographic camera sees
+  // the sky straight ahead, as through a very narrow view.
+  constexpr float kNarrowFieldOfView = 1;
+  float aspect =
+      view.projection.At(0, 0) != 0 ? view.projection.At(1, 1) / view.projection.At(0, 0) : 1.0f;
+  RenderView dome = RenderView::Looking(
+      {}, camera.transform->rotation(),
+      camera.orthographic ? kNarrowFieldOfView : camera.fieldOfView, aspect, 0.5f, 2);
+  const Matrix4x4& skyViewProjection = dome.viewProjection;
   auto at = [&](const char* name) { return glGetUniformLocation(program, name); };
-  glUniform3f(at("uForward"), f.x, f.y, f.z);
-  glUniform3f(at("uRight"), r.x, r.y, r.z);
-  glUniform3f(at("uUp"), u.x, u.y, u.z);
+  glUniformMatrix4fv(at("uSkyViewProjection"), 1, GL_FALSE, skyViewProjection.m);
   glUniform3f(at("uZenith"), sky.color.r, sky.color.g, sky.color.b);
   glUniform3f(at("uHorizon"), horizon.r, horizon.g, horizon.b);
-  glUniform1f(at("uRotation"), sky.GetFloat("_Rotation") * Mathf::Deg2Rad);
+  glUniform1f(at("uTurn"), sky.GetFloat("_Rotation") / 360);
   glUniform1i(at("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sky.mainTexture ? TextureFor(sky.mainTexture.get()) : cloudTexture_);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  // Every part of the dome lies at the far plane, behind whatever the frame holds.
+  glDepthRangef(1, 1);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(skyVao_);
+  glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_SHORT, nullptr);
   glBindVertexArray(0);
+  glDepthRangef(0, 1);
   glDepthMask(GL_TRUE);
   ++drawCalls_;
-  ++triangles_;
+  triangles_ += skyIndexCount_ / 3;
 }
 
 void GlDevice::UploadOverlay(const Overlay& overlay) {

@@ -131,6 +131,8 @@ class GlDevice : public GpuReadback {
   void FreeTarget(GpuTarget& t);
   bool ReadBound(int w, int h, Image& out);
   void MakeFrameCopy();
+  // The sky's dome of directions, in a vertex array of its own.
+  void MakeSkyDome();
   void ChooseDirect();
   // The framebuffer that drawing on the frame goes to: the multisampled one when there is one,
   // the window's own (0) when frames are direct and none is being captured.
@@ -154,7 +156,9 @@ class GlDevice : public GpuReadback {
   unsigned particleVao_ = 0, particleBuffer_ = 0;
   int particleView_ = -1, particleProjection_ = -1, particleCamera_ = -1, particleCurve_ = -1,
       particleFog_ = -1, particleFogColor_ = -1;
-  unsigned instanceBuffer_ = 0, emptyVao_ = 0, overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
+  unsigned instanceBuffer_ = 0, overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
+  unsigned skyVao_ = 0, skyVbo_ = 0, skyIbo_ = 0;
+  int skyIndexCount_ = 0;
   unsigned whiteTexture_ = 0, cloudTexture_ = 0;
   unsigned clampLinear_ = 0, clampNearest_ = 0;  // samplers for the overlay
   GpuTarget frame_;        // the offscreen copy; made only when frames are not direct or captured

@@ -73,41 +73,44 @@ void main() {
 }
 )";
 
-// One triangle over the whole view at the far plane; the view direction is linear in screen
-// position, so it is interpolated and normalised per fragment.
+// A dome of directions around the camera, drawn behind everything. The gradient, the cloud
+// weight and the panorama coordinates are worked out per vertex: per pixel, the direction's
+// angles would cost the software renderer an arc tangent and an arc sine for every pixel of sky.
 const char* kSkyVertex = R"(
-uniform vec3 uForward;
-uniform vec3 uRight;  // scaled by the half-width of the view at distance 1
-uniform vec3 uUp;     // scaled by the half-height
-out vec3 vDirection;
+layout(location = 0) in vec3 aDirection;  // unit length, y up
+layout(location = 1) in vec2 aAngles;     // azimuth in turns, elevation / pi + 0.5
+uniform mat4 uSkyViewProjection;  // the camera's turn and field of view, no position
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform float uTurn;  // the panorama's rotation, in turns
+out vec2 vUv;
+out vec3 vColor;
+out float vCloud;
 void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vDirection = uForward + uRight * p.x + uUp * p.y;
-  gl_Position = vec4(p, 1.0, 1.0);
+  float up = aDirection.y;
+  vUv = vec2(aAngles.x + uTurn, aAngles.y);
+  vColor = mix(uHorizon, uZenith, smoothstep(-0.05, 0.7, up));
+  vCloud = clamp(up * 6.0, 0.0, 1.0);
+  gl_Position = uSkyViewProjection * vec4(aDirection, 1.0);
 }
 )";
 
-// A gradient from the horizon to the zenith with a cloud (or picture) panorama turned about
-// the vertical axis by uRotation.
+// A gradient from the horizon to the zenith with clouds over it, or a picture panorama tinted by
+// the sky's colour.
 const char* kSkyFragment = R"(
-in vec3 vDirection;
+in vec2 vUv;
+in vec3 vColor;
+in float vCloud;
 uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform float uRotation;  // radians
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-  vec3 d = normalize(vDirection);
-  float up = d.y;
-  vec2 uv = vec2((atan(d.x, d.z) + uRotation) * 0.15915494, asin(clamp(up, -1.0, 1.0)) * 0.31830989 + 0.5);
-  vec4 t = texture(uTexture, uv);
+  vec4 t = texture(uTexture, vUv);
 #ifdef TEXTURED
-  vec3 c = t.rgb * uZenith;
+  fragColor = vec4(t.rgb * uZenith, 1.0);
 #else
-  vec3 c = mix(uHorizon, uZenith, smoothstep(-0.05, 0.7, up));
-  c = mix(c, vec3(1.0), t.a * clamp(up * 6.0, 0.0, 1.0));
+  fragColor = vec4(mix(vColor, vec3(1.0), t.a * vCloud), 1.0);
 #endif
-  fragColor = vec4(c, 1.0);
 }
 )";
 

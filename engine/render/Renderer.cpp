@@ -62,7 +62,9 @@ void Renderer::Render() {
     if (!camera->targetTexture) frameDrawn = true;
     using F = Camera::ClearFlags;
     bool sky = camera->clearFlags == F::Skybox && RenderSettings::skybox;
-    bool clearColor = camera->clearFlags == F::Skybox || camera->clearFlags == F::SolidColor;
+    // The sky is drawn over every pixel the geometry leaves, so its colour needs no clearing.
+    bool clearColor =
+        (camera->clearFlags == F::Skybox && !sky) || camera->clearFlags == F::SolidColor;
     gpu.Clear(clearColor, camera->clearFlags != F::Nothing, camera->backgroundColor);
     RenderView view = RenderView::Of(*camera, w, h, curve);
     list_.Build(view, scene_.renderers, curve, RenderSettings::fog, RenderSettings::fogEndDistance);

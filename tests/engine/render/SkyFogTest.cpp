@@ -58,3 +58,31 @@ TEST_F(GpuTest, SkyTurnsWithItsRotationInDegrees) {
   Rect(-50, -50, 50, 50, 30, {1, 0, 0, 1})->GetComponent<MeshRenderer>()->material->lit = false;
   EXPECT_TRUE(PixelIs(Draw(), 32, 32, 255, 0, 0));
 }
+
+TEST_F(GpuTest, TheSkyCoversEveryPixelTheGeometryLeavesInEveryDirection) {
+  // The frame's colour is not cleared under a sky: a pixel the sky missed would keep whatever
+  // the frame before left there, so each frame before is made pure green.
+  Open(48, 48);
+  if (!window) return;
+  GameObject* holder = GameObject::Create("MainCamera");
+  Camera* camera = holder->AddComponent<Camera>();
+  camera->backgroundColor = {0, 1, 0, 1};
+  RenderSettings::skybox = std::make_shared<Material>("Sky", Color{0.2f, 0.4f, 0.9f, 1});
+  struct Case {
+    const char* name;
+    Quaternion rotation;
+  };
+  for (Case c : {Case{"ahead", Quaternion::identity()}, Case{"up", Quaternion::Euler(-90, 0, 0)},
+                 Case{"down", Quaternion::Euler(90, 0, 0)},
+                 Case{"round and tilted", Quaternion::Euler(-35, 200, 10)}}) {
+    holder->transform->localRotation = c.rotation;
+    camera->clearFlags = Camera::ClearFlags::SolidColor;
+    ASSERT_TRUE(PixelIs(Draw(), 24, 24, 0, 255, 0));
+    camera->clearFlags = Camera::ClearFlags::Skybox;
+    Image frame = Draw();
+    int green = 0;
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x) green += Near(frame.Pixel(x, y), 0, 255, 0, 8);
+    EXPECT_EQ(green, 0) << "looking " << c.name;
+  }
+}
