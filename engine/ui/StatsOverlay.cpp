@@ -22,8 +22,9 @@ StatsOverlay* StatsOverlay::Install() {
   root->AddComponent<Canvas>()->sortingOrder = kAboveEverything;
   root->AddComponent<RectTransform>()->Stretch();
   auto* overlay = root->AddComponent<StatsOverlay>();
+  // Tall enough for the nine lines of Describe at the text's size, 4 px below the top.
   RectTransform* box =
-      UiBuild::Element("StatsPanel", root->transform, {0, 1}, {150, -85}, {290, 162});
+      UiBuild::Element("StatsPanel", root->transform, {0, 1}, {150, -94}, {290, 180});
   UiBuild::Panel(box, kShade)->raycastTarget = false;
   Label* label = UiBuild::Text(UiBuild::Filling("StatsText", box->transform, 6), "",
                                Fonts::ForLanguage("EN", FontRole::Body), 13, TextAnchor::UpperLeft);
