@@ -217,6 +217,23 @@ INSTANTIATE_TEST_SUITE_P(Skills, BotSkill,
                                            // half an hour into a run
                                            SkillCase{1, 0, 0, 1.38f}));
 
+// At full skill the bot keeps a run going for minutes at the track's top speed, without a crash
+// or a stumble, and takes the coins on its way.
+TEST_F(BotGame, RunsMinutesAtTopSpeedTakingCoins) {
+  ASSERT_NO_FATAL_FAILURE(Play(1));
+  Modules::speedGame = Modules::maxSpeedGame;
+  int stumbles = 0, pursuer = Modules::distanceEnemy;
+  for (int frame = 0; frame < 120 * 60 && Modules::statusGame == StatusGame::play; ++frame) {
+    Frame();
+    if (Modules::distanceEnemy < pursuer) ++stumbles;  // a stumble brings the pursuer closer
+    pursuer = Modules::distanceEnemy;
+  }
+  EXPECT_EQ(Modules::statusGame, StatusGame::play) << Modules::causeEndRun;
+  EXPECT_EQ(stumbles, 0);
+  EXPECT_FLOAT_EQ(Modules::speedGame, Modules::maxSpeedGame);
+  EXPECT_GE(Modules::coinPlayer, 400) << "it takes about 560 on this track";
+}
+
 // A first launch's run is the guide, which waits for each move it shows: the bot makes them, down
 // to the head start's button, and the run goes on scoring.
 TEST_F(BotGame, PlaysThroughTheFirstRunsGuide) {
