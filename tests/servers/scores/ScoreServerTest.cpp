@@ -125,6 +125,28 @@ TEST_P(ScoresServer, RateLimitsPerDeviceAndPerAddress) {
   EXPECT_EQ(Ranking("GetScoreZV.php").status, 429);
 }
 
+// Each open connection holds a worker; an idle one gives it up after the keep-alive time, so
+// more clients than workers are all answered.
+TEST_P(ScoresServer, MoreConnectionsThanWorkersAreAllAnswered) {
+  settings.threads = 2;
+  settings.keepAliveRequests = 100;
+  settings.keepAliveSeconds = 1;
+  StartServer();
+  std::vector<std::unique_ptr<httplib::Client>> clients;
+  for (int i = 0; i < 4; ++i) {
+    clients.push_back(std::make_unique<httplib::Client>("127.0.0.1", port));
+    clients.back()->set_keep_alive(true);
+    clients.back()->set_read_timeout(4, 0);
+  }
+  httplib::Params form = {{"table", "useZorvane"}, {"limit", "30"}};
+  // The first two keep both workers; the others wait for an idle one to be let go.
+  for (auto& c : clients) {
+    auto answer = c->Post("/GetScoreZV.php", form);
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->body, "null");
+  }
+}
+
 TEST_P(ScoresServer, RefusesABodyOverTheCap) {
   StartServer();
   Reply reply = PostScore({{"name", std::string(settings.maxBodyBytes, 'n')}});
