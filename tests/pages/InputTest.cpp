@@ -1,6 +1,6 @@
 // The touch input of the main page in a running game: the swipe thresholds scaled from the
 // reference screen, ties and the one-swipe-per-touch rule, the sensitivity setting, and the double
-// tap that rides a hoverboard.
+// tap that rides a hoverboard; the desktop's keys on the same moves.
 
 #include <gtest/gtest.h>
 
@@ -106,5 +106,35 @@ TEST_F(TouchInput, TwoTapsCloseInTimeAndPlaceRideAHoverboard) {
   page().InputButtonDownAt({240, 400});
   page().InputButtonUpAt({240, 400});
   EXPECT_EQ(rides, 0) << "a swipe is no first tap";
+}
+
+TEST_F(TouchInput, TheDesktopKeysMakeTheFourMovesAndSpaceRidesABoard) {
+  OpenRoad();
+  int rides = 0;
+  RunSeams::useSkis = [&] { ++rides; };
+  struct Case {
+    const char* key;
+    int lanes;  // the lane change it asks for
+    bool jump, roll, ride;
+  };
+  // Left and right in turns, so the runner never meets an edge lane's wall.
+  const std::vector<Case> cases = {
+      {"left", -1, false, false, false}, {"d", 1, false, false, false},
+      {"right", 1, false, false, false}, {"a", -1, false, false, false},
+      {"up", 0, true, false, false},     {"w", 0, true, false, false},
+      {"down", 0, false, true, false},   {"s", 0, false, true, false},
+      {"space", 0, false, false, true},  {"enter", 0, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Seconds(1.5f);  // the last move has played out
+    int lane = hero().numberLaneNew;
+    rides = 0;
+    Play(std::string("key ") + c.key);
+    Frames(2);
+    EXPECT_EQ(hero().numberLaneNew - lane, c.lanes);
+    EXPECT_EQ(hero().statusHero == StatusHero::jump, c.jump);
+    EXPECT_EQ(hero().isDown, c.roll);
+    EXPECT_EQ(rides, c.ride ? 1 : 0);
+  }
 }
 }  // namespace
