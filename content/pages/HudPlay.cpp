@@ -18,7 +18,7 @@ constexpr float kCounterInset = 95;  // from the screen's side to the counter's 
 constexpr float kCounterDrop = -34;  // from the top
 constexpr float kCoinIcon = 40;
 constexpr Vector2 kPauseSize{64, 64};
-constexpr Vector2 kXPointSize{80, 36};
+constexpr Vector2 kXPointSize{88, 40};
 constexpr Vector2 kScoreToBeat{200, 56};
 constexpr Vector2 kMissionPlate{190, 44};
 constexpr Vector2 kItemButton{96, 96};
@@ -78,7 +78,10 @@ void BuildItemButton(GameObject& root) {
                       TextAnchor::MiddleCenter);
   number->text = "0";
   RectTransform* lock = UiBuild::Element("IconLock", root.transform, {0.5f, 0.5f}, {}, kItemButton);
-  Shown(UiBuild::Panel(lock, {0.05f, 0.08f, 0.2f, 0.55f}))->SetEnabled(false);
+  // The button's own drawing, darkened: the shade keeps to its rounded face.
+  Picture* shade = Shown(PageArt::Art(lock, "ui-button-orange"));
+  shade->color = {0.05f, 0.08f, 0.2f, 0.6f};
+  shade->SetEnabled(false);
   Shown(PageArt::Art(UiBuild::Element("Lock", lock->transform, {0.5f, 0.5f}, {}, {56, 56}),
                      "icon-lock"));
   lock->transform->Find("Lock")->gameObject->SetActive(false);
@@ -131,9 +134,12 @@ HudPlay HudPlay::Build(Transform* parent, Component* page) {
   hud.containMesItems = UiBuild::Filling("ContainMesItems", safe)->gameObject;
   hud.textScorePlay = Counter("TextScorePlay", safe, {1, 1}, TextAnchor::MiddleRight, nullptr);
   hud.textCoinPlay = Counter("TextCoinPlay", safe, {0, 1}, TextAnchor::MiddleLeft, "icon-coin");
+  // The multiplier on a small plate of its own: over the bright buildings bare digits fade.
+  RectTransform* xPointPlate =
+      UiBuild::Element("TextXPointPlayPlate", safe, {1, 1}, {-kCounterInset, -86}, kXPointSize);
+  Shown(PageArt::Art(xPointPlate, "ui-plate"));
   hud.textXPointPlay = PageArt::Digits(
-      UiBuild::Element("TextXPointPlay", safe, {1, 1}, {-kCounterInset, -86}, kXPointSize), 26,
-      TextAnchor::MiddleRight);
+      UiBuild::Filling("TextXPointPlay", xPointPlate->transform, 2), 26, TextAnchor::MiddleCenter);
   hud.textXPointPlay->text = "x1";
   hud.textXPointPlay->color = kXPoint;
   hud.containEffectAddPoint =

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/pages/PageArt.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Picture.h"
@@ -15,8 +16,6 @@ constexpr float kSideInset = 10;
 constexpr float kFirstRowY = 150;  // above the bottom edge, clear of the swipe hint area
 constexpr float kIconSize = 46;
 constexpr Vector2 kBarSize{124, 14};
-const Color kPlate{0.05f, 0.08f, 0.2f, 0.7f};
-const Color kRim{0.55f, 0.75f, 1.0f, 0.9f};
 const Color kIconDisc{1, 1, 1, 0.95f};
 const Color kBarBack{0.02f, 0.03f, 0.08f, 0.85f};
 const Color kBarFill{0.35f, 0.95f, 0.45f, 1};
@@ -53,8 +52,8 @@ void BuildPanel(GameObject& root, bool left) {
   root.AddComponent<Animator>()->SetController(OpenClose());
   root.AddComponent<PanelShowUseItem>();
 
-  UiBuild::Panel(UiBuild::Filling("Rim", root.transform), kRim)->raycastTarget = false;
-  UiBuild::Panel(UiBuild::Filling("Plate", root.transform, 2), kPlate)->raycastTarget = false;
+  // The counters' drawn plate; its round ends hold the icon's disc.
+  PageArt::Art(UiBuild::Filling("Plate", root.transform), "ui-plate")->raycastTarget = false;
   // The icon on a white disc at the panel's outer end, the bar and count beside it.
   float iconX = left ? kIconSize * 0.5f + 3 : kPanelSize.x - kIconSize * 0.5f - 3;
   RectTransform* disc =

@@ -74,9 +74,9 @@ TEST_F(HudPlayContent, NothingOverlapsAndTheTopKeepsClearOfTheNotch) {
   for (GameObject* hidden : {hud.panelHighScoreNow.Get(), hud.panelMissions.Get(),
                              hud.panelChallenge.Get(), hud.panelGameGuide.Get()})
     hidden->SetActive(true);
-  const char* parts[] = {"TextCoinPlayPlate", "ButtonPause",       "TextScorePlayPlate",
-                         "TextXPointPlay",    "PanelHighScoreNow", "PanelMissions",
-                         "PanelChallenge",    "ContainButtonBuy",  "PanelGameGuide"};
+  const char* parts[] = {"TextCoinPlayPlate",   "ButtonPause",       "TextScorePlayPlate",
+                         "TextXPointPlayPlate", "PanelHighScoreNow", "PanelMissions",
+                         "PanelChallenge",      "ContainButtonBuy",  "PanelGameGuide"};
   struct Screen_ {
     int w, h, notch;
   };

@@ -1,6 +1,6 @@
 #include "content/pages/dialogs/MesSaveMe.h"
 
-#include "content/icons/GameIcons.h"
+#include "content/pages/PageArt.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorBlocks.h"
 #include "engine/core/GameObject.h"
@@ -12,15 +12,16 @@
 #include "pages/dialogs/MessageSaveMe.h"
 
 namespace {
-constexpr Vector2 kBoxSize{380, 420};
-constexpr float kRing = 170;
+constexpr Vector2 kBoxSize{384, 420};
+constexpr float kPanelBand = 1 - 57.0f / 448;  // the middle of the drawn box's top band
+constexpr float kRing = 150;
+constexpr float kRingRise = 20;  // from the box's middle, clear of the band
 constexpr float kKeyIcon = 44;
 const Color kShade = Color::FromBytes(0, 0, 0, 140);
-const Color kBox = Color::FromBytes(40, 70, 120);
+const Color kBoxInside = Color::FromBytes(43, 63, 140);  // the drawn box's face, ui-panel.svg
 const Color kRingBack = Color::FromBytes(20, 34, 64);
 const Color kRingFill = Color::FromBytes(255, 200, 60);
 const Color kTitle = Color::FromBytes(255, 230, 120);
-const Color kSave = Color::FromBytes(60, 170, 80);
 
 Label* Caption(const char* name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
                float fontSize, TextAnchor align, Color colour = Color::white()) {
@@ -34,7 +35,8 @@ Label* Caption(const char* name, Transform* parent, Vector2 anchor, Vector2 at, 
 // The ring: a dark disc under a bright one whose radial fill is the time left.
 Picture* Ring(Transform* parent) {
   static const TexturePtr disc = UiBuild::Disc(128);
-  RectTransform* back = UiBuild::Element("RingBack", parent, {0.5f, 0.5f}, {0, 40}, {kRing, kRing});
+  RectTransform* back =
+      UiBuild::Element("RingBack", parent, {0.5f, 0.5f}, {0, kRingRise}, {kRing, kRing});
   Picture* under = UiBuild::Panel(back, kRingBack);
   under->sprite = Sprite::Whole(disc, "disc");
   under->raycastTarget = false;
@@ -43,8 +45,8 @@ Picture* Ring(Transform* parent) {
   ring->fillMethod = FillMethod::Radial360;
   ring->raycastTarget = false;
   RectTransform* hole =
-      UiBuild::Element("RingHole", back->transform, {0.5f, 0.5f}, {}, {kRing - 36, kRing - 36});
-  Picture* inner = UiBuild::Panel(hole, kBox);
+      UiBuild::Element("RingHole", back->transform, {0.5f, 0.5f}, {}, {kRing - 32, kRing - 32});
+  Picture* inner = UiBuild::Panel(hole, kBoxInside);
   inner->sprite = under->sprite;
   inner->raycastTarget = false;
   return ring;
@@ -63,33 +65,35 @@ MesSaveMe MesSaveMe::Build(Transform* parent) {
   shade->gameObject->AddComponent<Button>()->AddListener(message, "PanelOutsideClick");
 
   RectTransform* box = UiBuild::Element("Box", root->transform, {0.5f, 0.5f}, {}, kBoxSize);
-  UiBuild::Panel(box, kBox);
+  PageArt::Art(box, "ui-panel");
+  // A revival: the heart in the box's band.
+  PageArt::Art(UiBuild::Element("IconRevive", box->transform, {0.5f, kPanelBand}, {}, {60, 60}),
+               "mission-heart")
+      ->raycastTarget = false;
   message->iconCooldown = Ring(box->transform);
   Transform* ring = box->transform->Find("RingBack");
   // The price in the ring's middle, a key beside it.
   message->textKey =
-      Caption("TextKey", ring, {0.5f, 0.5f}, {-34, 0}, {80, 60}, 48, TextAnchor::MiddleRight);
-  Picture* key =
-      UiBuild::Panel(UiBuild::Element("IconKey", ring, {0.5f, 0.5f}, {30, 0}, {kKeyIcon, kKeyIcon}),
-                     Color::white());
-  key->sprite = GameIcons::Get("bonus-keys");
-  key->raycastTarget = false;
+      Caption("TextKey", ring, {0.5f, 0.5f}, {-30, 0}, {80, 60}, 46, TextAnchor::MiddleRight);
+  PageArt::Art(UiBuild::Element("IconKey", ring, {0.5f, 0.5f}, {30, 0}, {kKeyIcon, kKeyIcon}),
+               "icon-key")
+      ->raycastTarget = false;
   // The keys owned, under the ring.
-  Picture* owned = UiBuild::Panel(
-      UiBuild::Element("IconTotalKey", box->transform, {0.5f, 0}, {-40, 130}, {32, 32}),
-      Color::white());
-  owned->sprite = key->sprite;
-  owned->raycastTarget = false;
-  message->totalTextKey = Caption("TotalTextKey", box->transform, {0.5f, 0}, {30, 130}, {100, 40},
+  PageArt::Art(UiBuild::Element("IconTotalKey", box->transform, {0.5f, 0}, {-40, 124}, {36, 36}),
+               "icon-key")
+      ->raycastTarget = false;
+  message->totalTextKey = Caption("TotalTextKey", box->transform, {0.5f, 0}, {30, 124}, {100, 40},
                                   28, TextAnchor::MiddleLeft);
-  Button* save = UiBuild::MakeButton(
-      UiBuild::Element("ButtonSaveMe", box->transform, {0.5f, 0}, {0, 60}, {260, 72}), "", message,
-      "ButtonSaveMeClick", kSave);
+  RectTransform* save =
+      UiBuild::Element("ButtonSaveMe", box->transform, {0.5f, 0}, {0, 60}, {260, 84});
+  PageArt::ArtButton(save, "ui-button-green", message, "ButtonSaveMeClick");
   // The button's own caption reads the offer ("Save me!"), in the current language.
-  if (Transform* caption = save->transform->Find("Text")) {
-    message->textSaveMe = caption->gameObject->GetComponent<Label>();
-    message->textSaveMe->color = kTitle;
-  }
+  RectTransform* caption = UiBuild::Filling("Text", save->transform, 8);
+  caption->anchoredPosition.y = 4;  // on the drawn face, above its shadow
+  message->textSaveMe =
+      UiBuild::Text(caption, "", Fonts::Default(), 30, TextAnchor::MiddleCenter, kTitle);
+  message->textSaveMe->shadow = true;
+  message->textSaveMe->upperCase = true;
   message->textButUpVideo = nullptr;  // no video to share from a desktop run
 
   root->gameObject->SetActive(false);
