@@ -103,11 +103,12 @@ void FramesOnAClearWay(Game& game, int frames) {
 }
 
 // Frames counted from the one in which the pointer goes down (frame 1): until the page has
-// recognised the swipe, and until the runner has taken the next lane as its target.
+// recognised the swipe, until the runner has taken the next lane as its target, and until it has
+// stepped sideways towards it.
 void BM_SwipeToLaneChange(benchmark::State& state) {
   Game game;
   PageMainGame* page = PageMainGame::Current();
-  int swipeWorst = 0, laneWorst = 0, laneBest = kMaxFrames;
+  int swipeWorst = 0, laneWorst = 0, laneBest = kMaxFrames, movedWorst = 0, afterSwipeWorst = 0;
   for (auto _ : state) {
     state.PauseTiming();
     FramesOnAClearWay(game, 40);  // the last move has played out
@@ -122,25 +123,33 @@ void BM_SwipeToLaneChange(benchmark::State& state) {
     ScriptPlayer player(std::move(script), {480, 800});
     ClearWayAround(hero.transform->position(), kClearReach, true);
     state.ResumeTiming();
-    int frame = 0, swiped = 0;
-    while (hero.numberLaneNew == lane && frame < kMaxFrames) {
+    float x = hero.transform->position().x;
+    int frame = 0, swiped = 0, changed = 0, moved = 0;
+    while (!moved && frame < kMaxFrames) {
       player.Advance(Time::unscaledTime);
       game.world.Frame(kFrame);
       ++frame;
       if (!swiped && !page->oldSwipe.empty()) swiped = frame;
+      if (!changed && hero.numberLaneNew != lane) changed = frame;
+      // What the player sees: the runner's first step sideways, drawn at the end of this frame.
+      if (changed && hero.transform->position().x != x) moved = frame;
     }
-    if (frame == kMaxFrames || Modules::statusGame != StatusGame::play) {
+    if (!moved || Modules::statusGame != StatusGame::play) {
       state.SkipWithError("the runner did not change lane after the swipe");
       break;
     }
     swipeWorst = std::max(swipeWorst, swiped);
-    laneWorst = std::max(laneWorst, frame);
-    laneBest = std::min(laneBest, frame);
+    laneWorst = std::max(laneWorst, changed);
+    laneBest = std::min(laneBest, changed);
+    movedWorst = std::max(movedWorst, moved);
+    afterSwipeWorst = std::max(afterSwipeWorst, moved - swiped);
   }
   if (state.error_occurred()) return;
   state.counters["frames_to_swipe_worst"] = swipeWorst;
   state.counters["frames_to_lane_change_best"] = laneBest;
   state.counters["frames_to_lane_change_worst"] = laneWorst;
+  state.counters["frames_to_sideways_move_worst"] = movedWorst;
+  state.counters["frames_from_swipe_to_move_worst"] = afterSwipeWorst;
   // In the game's own time: frames of 1/60 s from the pointer going down.
   state.counters["ms_to_lane_change_worst"] = laneWorst * kFrame * 1000;
 }
