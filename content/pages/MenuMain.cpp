@@ -17,8 +17,9 @@ constexpr Vector2 kCounterSize{150, 52};
 constexpr float kCounterInset = 90;  // from the screen's side to the counter's centre
 constexpr float kCounterDrop = -40;
 constexpr float kCounterIcon = 46;
+constexpr Vector2 kTitle{300, 70};  // the name's own width, clear of the settings button
 constexpr Vector2 kTapLine{420, 90};
-constexpr float kTapHeight = 0.26f;  // of the screen, from the bottom
+constexpr float kTapHeight = 0.30f;  // of the screen, from the bottom: the hand clears the buttons
 constexpr Vector2 kHand{96, 96};
 constexpr Vector2 kPageButton{104, 56};
 constexpr float kPageButtonRise = 48;
@@ -89,10 +90,9 @@ MenuMain MenuMain::Build(Transform* parent, Component* page) {
   menu.textTotalKeys = keys.text;
   menu.parentKey = keys.plate;
 
-  Label* title =
-      UiBuild::Text(UiBuild::Element("TextGameName", safe, {0.5f, 1}, {0, -130}, {440, 70}),
-                    "ZORVANE", Fonts::ForLanguage("EN", FontRole::Heading), 58,
-                    TextAnchor::MiddleCenter, Color::FromBytes(255, 209, 102));
+  Label* title = UiBuild::Text(UiBuild::Element("TextGameName", safe, {0.5f, 1}, {0, -130}, kTitle),
+                               "ZORVANE", Fonts::ForLanguage("EN", FontRole::Heading), 58,
+                               TextAnchor::MiddleCenter, Color::FromBytes(255, 209, 102));
   title->shadow = true;
   title->shadowOffset = {3, -4};
   title->wrap = false;

@@ -1,0 +1,103 @@
+// The main menu as built: a tap anywhere outside its buttons, the screen's centre included, is the
+// tap to play, while a shown button takes its own press; and nothing of it meets anything else or
+// the notch on any phone from 200 pixels wide up, with every button that will later be shown.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/pages/MenuMain.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/UiFixture.h"
+
+namespace {
+class MenuHandlers : public Component {
+ public:
+  int taps = 0, settings = 0;
+  void Tap() { ++taps; }
+  void Setting() { ++settings; }
+  const MethodTable& Methods() const override {
+    static const MethodTable table = MethodTable()
+                                         .Add<&MenuHandlers::Tap>("ButtonTapToPlayClick")
+                                         .Add<&MenuHandlers::Setting>("ButtonSettingClick");
+    return table;
+  }
+};
+
+using MenuMainContent = UiFixture;
+
+TEST_F(MenuMainContent, ATapOutsideTheButtonsPlaysAndAShownButtonTakesItsOwnPress) {
+  auto* handlers = GameObject::Create("Page")->AddComponent<MenuHandlers>();
+  MenuMain menu = MenuMain::Build(nullptr, handlers);
+  ASSERT_TRUE(menu.buttonTapToPlay && menu.textTotalSkis && menu.textTotalKeys &&
+              menu.textTapToPlay && menu.parentSkis && menu.parentKey);
+  EXPECT_FALSE(menu.menuButtons.empty());
+  for (const Ref<Button>& b : menu.menuButtons)
+    EXPECT_FALSE(b->gameObject->activeSelf()) << b->gameObject->name << " hidden until it opens";
+  Frame();
+  Press({240, 400});
+  EXPECT_EQ(handlers->taps, 1) << "the screen's centre";
+  Transform& root = *menu.containUIMenu->transform;
+  Press(CentreOf(root, "TextTotalKeysPlate"));
+  EXPECT_EQ(handlers->taps, 2) << "a counter is shown only";
+
+  // Where the settings button stands once it is shown (a hidden element is not laid out).
+  GameObject* button = root.FindDeep("ButtonSetting")->gameObject;
+  button->SetActive(true);
+  Frame();
+  Vector2 setting = CentreOf(root, "ButtonSetting");
+  button->SetActive(false);
+  Frame();
+  Press(setting);
+  EXPECT_EQ(handlers->taps, 3) << "a hidden button is no button";
+  button->SetActive(true);
+  Frame();
+  Press(setting);
+  EXPECT_EQ(handlers->settings, 1);
+  EXPECT_EQ(handlers->taps, 3);
+}
+
+TEST_F(MenuMainContent, NothingOverlapsAndTheTopKeepsClearOfTheNotch) {
+  auto* handlers = GameObject::Create("Page")->AddComponent<MenuHandlers>();
+  MenuMain menu = MenuMain::Build(nullptr, handlers);
+  for (const Ref<Button>& b : menu.menuButtons) b->gameObject->SetActive(true);
+  const std::vector<std::string> parts = {
+      "TextTotalSkisPlate", "TextTotalKeysPlate", "TextGameName", "TapToPlay",    "Hand",
+      "ButtonTopRun",       "ButtonHero",         "ButtonShop",   "ButtonOnline", "ButtonMissions",
+      "ButtonChallenge",    "ButtonSetting"};
+  struct Screen_ {
+    int w, h, notch;
+  };
+  for (Screen_ screen : {Screen_{200, 356, 0}, Screen_{480, 800, 0}, Screen_{720, 1280, 90},
+                         Screen_{1080, 2400, 140}}) {
+    SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
+    Screen::width = screen.w;
+    Screen::height = screen.h;
+    Screen::safeAreaTop = screen.notch;
+    Frame();
+    Frame();  // the safe area follows the inset, then the layout
+    std::vector<OverlayRect> rects;
+    for (const std::string& name : parts) {
+      Transform* part = menu.containUIMenu->transform->FindDeep(name);
+      ASSERT_NE(part, nullptr) << name;
+      OverlayRect r = part->gameObject->GetComponent<RectTransform>()->screenRect();
+      EXPECT_GE(r.x, 0) << name;
+      EXPECT_LE(r.x + r.width, screen.w + 0.5f) << name;
+      EXPECT_GE(r.y, 0) << name;
+      EXPECT_LE(r.y + r.height, screen.h - screen.notch + 0.5f) << name << " under the notch";
+      // The tapping hand hangs under its line and pulses with it: touching is apart.
+      constexpr float kTouch = 0.5f;
+      for (size_t i = 0; i < rects.size(); ++i) {
+        const OverlayRect& o = rects[i];
+        bool apart = r.x >= o.x + o.width - kTouch || o.x >= r.x + r.width - kTouch ||
+                     r.y >= o.y + o.height - kTouch || o.y >= r.y + r.height - kTouch;
+        EXPECT_TRUE(apart) << name << " meets " << parts[i];
+      }
+      rects.push_back(r);
+    }
+  }
+}
+}  // namespace
