@@ -142,7 +142,7 @@ void AutoplayBot::See(const TerrainController& track, float runnerZ, float groun
                       static_cast<float>(track.runFront);
   if (speed <= 0) return;
   for (const TerrainInformation* segment : track.listShowTerrain) {
-    SeeBarriers(*segment->gameObject, runnerZ, ground, speed);
+    SeeBarriers(*segment, runnerZ, ground, speed);
     SeePickups(segment->coinDisplays.Get(), runnerZ, speed);
   }
   // Verdicts on barriers no longer in view are forgotten: pooled ones come back.
@@ -152,10 +152,15 @@ void AutoplayBot::See(const TerrainController& track, float runnerZ, float groun
   });
 }
 
-void AutoplayBot::SeeBarriers(GameObject& segment, float runnerZ, float ground, float speed) {
+void AutoplayBot::SeeBarriers(const TerrainInformation& segment, float runnerZ, float ground,
+                              float speed) {
   const float stepsPerSecond = Time::fixedDeltaTime > 0 ? 1 / Time::fixedDeltaTime : 50;
+  // The barriers in the lanes are the segment's display and instead-objects; the rest of it (the
+  // buildings on the sides, the edge walls beyond the lanes) is not walked every frame.
   records_.clear();
-  segment.GetComponentsInChildren<BarrierInformation>(records_);
+  for (const Ref<GameObject>& contents : {segment.containDisplays, segment.containInsteads})
+    if (GameObject* holder = contents.Get())
+      holder->GetComponentsInChildren<BarrierInformation>(records_);
   for (const BarrierInformation* record : records_) {
     // Roofs and ramps are ground; a ramp is seen with its train's body.
     if (record->typeBarrier == TypeBarrier::neverFall) continue;

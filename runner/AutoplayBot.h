@@ -18,6 +18,7 @@
 class BarrierInformation;
 class RectTransform;
 class TerrainController;
+class TerrainInformation;
 
 class AutoplayBot : public Component {
  public:
@@ -47,7 +48,7 @@ class AutoplayBot : public Component {
   // The track the runner is on, while it is shown.
   TerrainController* Track();
   void See(const TerrainController& track, float runnerZ, float ground);
-  void SeeBarriers(GameObject& segment, float runnerZ, float ground, float speed);
+  void SeeBarriers(const TerrainInformation& segment, float runnerZ, float ground, float speed);
   void SeePickups(GameObject* rows, float runnerZ, float speed);
   // Whether the barrier goes unseen, decided once as it comes into view, and since when it has
   // been seen.
