@@ -56,8 +56,8 @@ Image CloudPanorama() {
 
 // The sky's dome: rings of directions at these elevations, close together where the gradient
 // and the clouds' fade change fastest, just above the horizon.
-constexpr float kSkyRings[] = {-90, -30, -12, -6, -3, 0,  3,  6,  9,  12,
-                               16,  20,  25,  30, 36, 44, 54, 66, 78, 90};
+constexpr float kSkyRings[] = {-90, -60, -30, -12, -6, -3, 0,  3,  6,  9, 12,
+                               16,  20,  25,  30,  36, 44, 54, 66, 78, 90};
 constexpr int kSkyColumns = 32;
 constexpr int kSkyVertexFloats = 5;  // direction, azimuth in turns, elevation / pi + 0.5
 
@@ -655,14 +655,15 @@ void GlDevice::DrawSky(const RenderView& view, const Camera& camera, const Mater
   unsigned program = skyProgram_[sky.mainTexture ? 1 : 0];
   glUseProgram(program);
   // The dome sits around the camera in a view of its own: the camera's turn, field of view and
-  // shape, with near and far planes either side of the unit sphere. An orthographic camera sees
-  // the sky straight ahead, as through a very narrow view.
+  // shape, with near and far planes either side of the unit sphere (the near one well inside
+  // its flat faces, even at the corners of a wide view). An orthographic camera sees the sky
+  // straight ahead, as through a very narrow view.
   constexpr float kNarrowFieldOfView = 1;
   float aspect =
       view.projection.At(0, 0) != 0 ? view.projection.At(1, 1) / view.projection.At(0, 0) : 1.0f;
   RenderView dome = RenderView::Looking(
       {}, camera.transform->rotation(),
-      camera.orthographic ? kNarrowFieldOfView : camera.fieldOfView, aspect, 0.5f, 2);
+      camera.orthographic ? kNarrowFieldOfView : camera.fieldOfView, aspect, 0.1f, 2);
   const Matrix4x4& skyViewProjection = dome.viewProjection;
   auto at = [&](const char* name) { return glGetUniformLocation(program, name); };
   glUniformMatrix4fv(at("uSkyViewProjection"), 1, GL_FALSE, skyViewProjection.m);

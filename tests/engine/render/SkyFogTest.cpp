@@ -71,11 +71,14 @@ TEST_F(GpuTest, TheSkyCoversEveryPixelTheGeometryLeavesInEveryDirection) {
   struct Case {
     const char* name;
     Quaternion rotation;
+    float fieldOfView = 60;
   };
   for (Case c : {Case{"ahead", Quaternion::identity()}, Case{"up", Quaternion::Euler(-90, 0, 0)},
                  Case{"down", Quaternion::Euler(90, 0, 0)},
-                 Case{"round and tilted", Quaternion::Euler(-35, 200, 10)}}) {
+                 Case{"round and tilted", Quaternion::Euler(-35, 200, 10)},
+                 Case{"down, through a wide view", Quaternion::Euler(70, 30, 0), 120}}) {
     holder->transform->localRotation = c.rotation;
+    camera->fieldOfView = c.fieldOfView;
     camera->clearFlags = Camera::ClearFlags::SolidColor;
     ASSERT_TRUE(PixelIs(Draw(), 24, 24, 0, 255, 0));
     camera->clearFlags = Camera::ClearFlags::Skybox;
