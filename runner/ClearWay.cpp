@@ -1,11 +1,15 @@
 #include "runner/ClearWay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "runner/PickupDispatch.h"
+#include "state/Modules.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
+#include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
 
 namespace {
 bool HideBarrier(BarrierInformation& record) {
@@ -14,6 +18,14 @@ bool HideBarrier(BarrierInformation& record) {
   if (auto* behaviour = parent->GetComponent<BarrierController>()) behaviour->ResetBarrier();
   parent->SetActive(false);
   return true;
+}
+
+// How far ahead a barrier is that reaches the runner within kLandingClearTime.
+float LandingReach(const TerrainController& track, const BarrierController& barrier) {
+  float own = barrier.speedMove < 0 && Time::fixedDeltaTime > 0
+                  ? -barrier.speedMove / Time::fixedDeltaTime  // per physics step at game speed 1
+                  : 0;
+  return kLandingClearTime * Modules::speedGame * (track.numEditSpeed + own);
 }
 
 bool HidePickup(GameObject& object, bool keepGates) {
@@ -39,5 +51,23 @@ int ClearWayAround(Vector3 center, float radius, bool keepGates) {
     else
       hidden += HidePickup(*object, keepGates) ? 1 : 0;
   }
+  return hidden;
+}
+
+int ClearLanding() {
+  TerrainController* track = TerrainController::Main();
+  if (!track) return 0;
+  int hidden = 0;
+  for (TerrainInformation* segment : track->listShowTerrain)
+    for (const std::vector<GameObject*>* group : {&segment->listDisplays, &segment->listInsteads})
+      for (GameObject* object : *group) {
+        auto* barrier = object->activeSelf() ? object->GetComponent<BarrierController>() : nullptr;
+        if (!barrier) continue;
+        float z = object->transform->position().z, half = 0.5f * barrier->lengthBarrier;
+        if (z + half < 0 || z - half > LandingReach(*track, *barrier)) continue;
+        barrier->ResetBarrier();
+        object->SetActive(false);
+        ++hidden;
+      }
   return hidden;
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "runner/CameraController.h"
+#include "runner/ClearWay.h"
 #include "runner/HeroController.h"
 #include "runner/PanelShowUseItem.h"
 #include "state/Modules.h"
@@ -293,6 +294,9 @@ void HeroController::EndFlightAtTheFall() {
   else
     return;
   ResetTimeFollow();  // the flight's long lag ends with it
+  // The fall comes down among whatever the track brought meanwhile, unseen from the sky; its
+  // landing is kept clear as a run's start is.
+  ClearLanding();
 }
 
 // ---- roll ----

@@ -121,6 +121,20 @@ TEST_P(FlightItem, SnapsToThePickupsLaneClimbsHoldsThenLandsOnTheTrack) {
 INSTANTIATE_TEST_SUITE_P(Items, FlightItem, ::testing::ValuesIn(kFlights),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Flights, EveryFlightComesDownOnAClearWayAndRunsOn) {
+  // Flights one after another from every lane, on the track as it comes: none may end in a crash
+  // while the runner falls, nor in the moment after it touches down.
+  for (int n = 0; n < 9; ++n) {
+    const Flight& f = kFlights[n % 3];
+    SCOPED_TRACE(std::string(f.name) + " " + std::to_string(n));
+    Modules::timeUseRocket = Modules::timeUseCable = {2, 3};
+    hero().RunFunctionItem(f.kind, 5.0f * static_cast<float>(n % 3 - 1), false);
+    ASSERT_TRUE(UntilLanded());
+    Seconds(0.7f);
+    ASSERT_EQ(Modules::statusGame, StatusGame::play) << Modules::causeEndRun;
+  }
+}
+
 TEST_F(Flights, ATrampolineDuringACableRideEndsTheRideAndTheFasterTrack) {
   Modules::timeUseCable = {30, 30};
   hero().RunFunctionItem(TypeItems::hoverbike, 0, false);
