@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -84,8 +85,16 @@ void ButtonItemBuy::Close() {
   Destroy(gameObject, IsInvoking("RemoveGuide") ? kGuideEnd + kCloseTime : kCloseTime);
 }
 
+void ButtonItemBuy::Start() {
+  if (auto* rect = GetComponent<RectTransform>()) restY_ = rect->anchoredPosition.y;
+}
+
+void ButtonItemBuy::FixedUpdate() {
+  if (auto* rect = GetComponent<RectTransform>()) fall_.Step(*rect, restY_, Time::fixedDeltaTime);
+}
+
 void ButtonItemBuy::AddForeDown() {
-  if (auto* rect = GetComponent<RectTransform>()) rect->anchoredPosition.y = 0;
+  restY_ = 0;
 }
 
 void ButtonItemBuy::RemoveGuide() {

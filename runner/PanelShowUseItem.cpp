@@ -1,5 +1,6 @@
 #include "runner/PanelShowUseItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -93,17 +94,7 @@ float PanelShowUseItem::SecondsLeft() const {
 }
 
 void PanelShowUseItem::Drop() {
-  RectTransform* rect = Rect();
-  if (!rect) return;
-  float rest = RestY();
-  if (rect->anchoredPosition.y <= rest) {
-    rect->anchoredPosition.y = rest;
-    fallSpeed_ = 0;
-    return;
-  }
-  fallSpeed_ += kFallGravity * Time::fixedDeltaTime;
-  rect->anchoredPosition.y =
-      std::max(rest, rect->anchoredPosition.y - fallSpeed_ * Time::fixedDeltaTime);
+  if (RectTransform* rect = Rect()) fall_.Step(*rect, RestY(), Time::fixedDeltaTime);
 }
 
 void PanelShowUseItem::SetClosePanel() {

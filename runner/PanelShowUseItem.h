@@ -6,6 +6,7 @@
 // panel is shown: the runner stays at the top of its climb until the panel is gone.
 
 #include "engine/core/Object.h"
+#include "engine/ui/FallIntoPlace.h"
 #include "state/ItemTimerPanel.h"
 
 class Picture;
@@ -21,9 +22,7 @@ class PanelShowUseItem : public ItemTimerPanel {
   // Taken from the player's stock (an in-run button, the double tap) rather than on the track.
   bool fromStock = false;
 
-  // How fast a panel drops into its place, in reference pixels per second squared, and how high
-  // above its place a new panel appears.
-  static constexpr float kFallGravity = 2400;
+  // How high above its place a new panel appears.
   static constexpr float kEnterHeight = 90;
 
   void ResetTime(Vector2 newTime) override;
@@ -51,5 +50,5 @@ class PanelShowUseItem : public ItemTimerPanel {
   void Drop();
   RectTransform* Rect() const;
   float firstRowY_ = 0;
-  float fallSpeed_ = 0;
+  FallIntoPlace fall_;
 };

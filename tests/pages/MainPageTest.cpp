@@ -147,7 +147,14 @@ TEST_F(MainPage, OneHeadStartAndTwoBoostersAndTheBoostersDropWhenTheHeadStartIsG
   headStart->ClickButton();
   EXPECT_EQ(Modules::totalHeadStart, 0);
   EXPECT_EQ(used, static_cast<int>(TypeItems::hoverbike));
-  Frames(30);
+  Frames(10);
+  buttons = Section()["hud"]["itemButtons"];
+  for (const nlohmann::json& b : buttons) {
+    if (b["codeItem"] != "scoreBooster") continue;
+    EXPECT_GT(b["height"], 0) << "the boosters fall rather than jump";
+    EXPECT_LT(b["height"], 120);
+  }
+  Frames(20);
   buttons = Section()["hud"]["itemButtons"];
   ASSERT_EQ(buttons.size(), 1u) << "the used-up button closed";
   EXPECT_EQ(buttons[0]["codeItem"], "scoreBooster");
