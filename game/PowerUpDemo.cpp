@@ -36,8 +36,9 @@ class PowerUpTour : public Component {
       return;
     }
     if (startedAt_ < 0) startedAt_ = Time::time;
-    // Nothing in the way and a slow road: the tour is about the items, not the barriers.
-    ClearWayAround(hero->transform->position(), 80, true);
+    // Nothing in the way and a slow road: the tour is about the items, not the barriers. A
+    // trampoline that was used stays in sight under the launch.
+    if (!Modules::useJumper) ClearWayAround(hero->transform->position(), 80, true);
     Modules::speedGame = 0.05f;
     if (Modules::CanOfferSaveMe()) {
       Modules::totalKey = 1000;
@@ -53,7 +54,13 @@ class PowerUpTour : public Component {
     }
     if (since < 0 || next_ >= std::size(kOrder) || since < kEach * static_cast<float>(next_))
       return;
-    TypeItems kind = kOrder[next_++];
+    TypeItems kind = kOrder[next_];
+    bool pickup = kind == TypeItems::balloon || kind == TypeItems::trampoline;
+    // A pickup lies on the ground: it waits until the runner is back down from the flight before.
+    bool aloft = Modules::useRocket || Modules::useCable || Modules::useJumper ||
+                 !hero->doneJumpHero || hero->checkFalling;
+    if (pickup && aloft) return;
+    ++next_;
     if (kind == TypeItems::hoverboard) {
       hero->UseSkis();
       return;
@@ -61,11 +68,11 @@ class PowerUpTour : public Component {
     for (auto& item : {&Modules::timeUsePower, &Modules::timeUseMagnet, &Modules::timeUseXPoint,
                        &Modules::timeUseRocket, &Modules::timeUseCable})
       *item = {12, 12};
-    if (kind == TypeItems::balloon || kind == TypeItems::trampoline) {
+    if (pickup) {
       // A pickup just ahead, taken as on the track: the balloon is carried away, the trampoline
       // stays under the launch.
-      GameObject* pickup = PickupObjects::Build(nullptr, kind, false);
-      pickup->transform->SetPosition(hero->transform->position() +
+      GameObject* object = PickupObjects::Build(nullptr, kind, false);
+      object->transform->SetPosition(hero->transform->position() +
                                      Vector3{0, PickupObjects::GroundHeight(kind), 0.3f});
       return;
     }

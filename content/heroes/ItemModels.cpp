@@ -43,14 +43,14 @@ GameObject* Glow(Transform* parent, const char* name, MeshPtr mesh, Color color,
   return part;
 }
 
-// A power shoe over the hero's foot: a white sole with a yellow line and a dark tread, a bright
-// upper, a wing on the outer side. A foot kicked back shows the camera its tread, which reads as a
-// sole where a bright one read as a block.
+// A power shoe over the hero's foot: a white sole with a yellow line and a tread in the upper's
+// green, a bright upper, a wing on the outer side. A foot kicked back shows the camera its tread,
+// which reads as the green shoe where an all-yellow sole read as a block.
 void BuildShoe(GameObject& root, bool left) {
   static const MeshPtr box = Mesh::Box(), wedge = Mesh::Wedge();
   float outer = left ? -1.0f : 1.0f;
   MeshBuilder b;
-  b.Add(*box, {0, -0.13f, 0.07f}, {0.22f, 0.025f, 0.39f}, kTrim);
+  b.Add(*box, {0, -0.13f, 0.07f}, {0.22f, 0.025f, 0.39f}, kShoe);
   b.Add(*box, {0, -0.095f, 0.07f}, {0.23f, 0.05f, 0.4f}, Color::white());
   b.Add(*box, {0, -0.095f, 0.07f}, {0.236f, 0.016f, 0.406f}, kShoeSole);
   b.Add(*box, {0, -0.03f, 0.05f}, {0.22f, 0.1f, 0.34f}, kShoe);
