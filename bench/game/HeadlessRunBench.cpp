@@ -8,22 +8,30 @@
 // and it is measured after a second of play there; such a moment is marked "scaled". Ten seconds
 // that a run's end cuts through are measured again in a scaled run. Also the
 // launch (boot to the first frame and to the run) and the resident
-// memory. Prints one JSON object; bench/game/figures runs it beside the windowed figures.
-//   bench_game_headless [--seed N] [--marks 30,180,1800]
+// memory. Prints one JSON object; bench/game/figures runs it beside the windowed figures. With
+// --trace it also writes to stderr the call stacks of the measured frames' allocations, the most
+// frequent first.
+//   bench_game_headless [--seed N] [--marks 30,180,1800] [--trace]
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Input.h"
 #include "engine/core/FrameStats.h"
+#include "engine/core/HeapCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -51,6 +59,69 @@ double Percentile(std::vector<double> v, double share) {
   return v[static_cast<size_t>(share * static_cast<double>(v.size() - 1))];
 }
 
+// The call stacks of the allocations in the measured frames, for --trace. Kept in fixed storage:
+// the listener runs inside operator new and may not allocate.
+constexpr int kTraceDepth = 14, kTraceMost = 8192;
+struct Stack {
+  void* at[kTraceDepth];
+  int depth;
+};
+Stack stacks[kTraceMost];
+std::atomic<int> stacksTaken{0};
+thread_local bool tracing = false;
+
+void TakeStack() {
+  if (tracing) return;
+  tracing = true;
+  int i = stacksTaken.fetch_add(1, std::memory_order_relaxed);
+  if (i < kTraceMost) stacks[i].depth = backtrace(stacks[i].at, kTraceDepth);
+  tracing = false;
+}
+
+void StartTrace() {
+  void* warm[2];
+  backtrace(warm, 2);  // loads the unwinder now, outside operator new
+  HeapCount::SetListener(TakeStack);
+}
+
+std::string FrameName(void* at) {
+  Dl_info info{};
+  if (!dladdr(at, &info) || !info.dli_fname) return "?";
+  std::string name = "?";
+  if (info.dli_sname) {
+    int status = 0;
+    char* plain = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+    name = status == 0 ? plain : info.dli_sname;
+    std::free(plain);
+  }
+  char offset[32];
+  std::snprintf(
+      offset, sizeof offset, "+0x%lx",
+      static_cast<unsigned long>(static_cast<char*>(at) - static_cast<char*>(info.dli_fbase)));
+  std::string file = info.dli_fname;
+  return name + "  (" + file.substr(file.rfind('/') + 1) + offset + ")";
+}
+
+// The distinct stacks with how often each allocated, the most frequent first.
+void PrintTrace() {
+  HeapCount::SetListener(nullptr);
+  const int taken = std::min(stacksTaken.load(), kTraceMost);
+  std::map<std::vector<void*>, int> counts;
+  constexpr int kSkipped = 3;  // the listener, the counter and operator new
+  for (int i = 0; i < taken; ++i)
+    if (stacks[i].depth > kSkipped)
+      ++counts[std::vector<void*>(stacks[i].at + kSkipped, stacks[i].at + stacks[i].depth)];
+  std::vector<std::pair<int, std::vector<void*>>> sorted;
+  for (auto& [stack, n] : counts) sorted.push_back({n, stack});
+  std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first > b.first; });
+  std::fprintf(stderr, "%d allocations traced in the measured frames, %zu distinct stacks\n",
+               stacksTaken.load(), sorted.size());
+  for (auto& [n, stack] : sorted) {
+    std::fprintf(stderr, "\n%d x\n", n);
+    for (void* at : stack) std::fprintf(stderr, "    %s\n", FrameName(at).c_str());
+  }
+}
+
 float RunSeconds() {
   return Modules::statusGame == StatusGame::play && PageMainGame::startedAt >= 0
              ? Time::time - PageMainGame::startedAt
@@ -61,8 +132,11 @@ float RunSeconds() {
 int main(int argc, char** argv) {
   unsigned long long seed = 1;
   std::vector<float> marks = {30, 180, 1800};
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool trace = false;
+  for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--trace") trace = true;
+    if (i + 1 >= argc) continue;
     if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
     if (a == "--marks") {
       marks.clear();
@@ -117,16 +191,18 @@ int main(int argc, char** argv) {
       const int runs = Modules::runsPlayed;
       spent.clear();
       spent.reserve(kMeasured);
-      long long allocationsBefore = AllocationCount();
+      long long allocationsBefore = HeapCount::OnThisThread();
       mostInAFrame = 0;
       for (int i = 0; i < kMeasured; ++i, ++frames) {
-        long long before = AllocationCount();
+        long long before = HeapCount::OnThisThread();
+        if (trace) StartTrace();
         auto start = Clock::now();
         frame();
         spent.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        mostInAFrame = std::max(mostInAFrame, AllocationCount() - before);
+        HeapCount::SetListener(nullptr);
+        mostInAFrame = std::max(mostInAFrame, HeapCount::OnThisThread() - before);
       }
-      allocations = AllocationCount() - allocationsBefore;
+      allocations = HeapCount::OnThisThread() - allocationsBefore;
       if (Modules::runsPlayed == runs) break;
       scaled = true;
     }
@@ -149,5 +225,6 @@ int main(int argc, char** argv) {
       FrameStats::LaunchMilliseconds(LaunchMark::FirstFrame),
       FrameStats::LaunchMilliseconds(LaunchMark::Playable), ResidentKb("VmRSS:") / 1024.0,
       ResidentKb("VmHWM:") / 1024.0);
+  if (trace) PrintTrace();
   return 0;
 }

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/AllocationCounter.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Input.h"
 #include "engine/app/Script.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeapCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -84,13 +84,13 @@ BENCHMARK(BM_RunnerAndCameraStep);
 
 void BM_WholeFrameWhileRunning(benchmark::State& state) {
   Game game;
-  long long before = AllocationCount(), frames = 0;
+  long long before = HeapCount::OnThisThread(), frames = 0;
   for (auto _ : state) {
     game.world.Frame(kFrame);
     ++frames;
   }
   state.counters["allocations_per_frame"] =
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+      static_cast<double>(HeapCount::OnThisThread() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_WholeFrameWhileRunning)->Unit(benchmark::kMicrosecond);
 

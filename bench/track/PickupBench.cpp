@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
 #include "content/pickups/PickupObjects.h"
 #include "content/track/PickupBuilder.h"
 #include "content/track/TrackContent.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeapCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -76,13 +76,14 @@ struct CoinWorld {
 void Run(benchmark::State& state, bool coins) {
   CoinWorld w(coins);
   long long frames = 0;
-  long long allocations = AllocationCount();
+  long long allocations = HeapCount::OnThisThread();
   for (auto _ : state) {
     w.world.Frame(1.0f / 60.0f);
     ++frames;
   }
   state.counters["shownCoins"] = w.shown;
-  state.counters["allocsPerFrame"] = static_cast<double>(AllocationCount() - allocations) / frames;
+  state.counters["allocsPerFrame"] =
+      static_cast<double>(HeapCount::OnThisThread() - allocations) / frames;
 }
 
 void BM_FrameWithoutCoins(benchmark::State& state) {

@@ -6,9 +6,9 @@
 
 #include <utility>
 
-#include "bench/AllocationCounter.h"
 #include "content/track/TrackContent.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeapCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -59,14 +59,15 @@ void RunFrames(benchmark::State& state, float editSpeed) {
   PlayingTrack play;
   play.track->numEditSpeed = editSpeed;
   long long frames = 0, laid = 0;
-  long long allocations = AllocationCount();
+  long long allocations = HeapCount::OnThisThread();
   for (auto _ : state) {
     TerrainInformation* last = play.track->listShowTerrain.back();
     play.world.Frame(1.0f / 60.0f);
     if (play.track->listShowTerrain.back() != last) ++laid;
     ++frames;
   }
-  state.counters["allocsPerFrame"] = static_cast<double>(AllocationCount() - allocations) / frames;
+  state.counters["allocsPerFrame"] =
+      static_cast<double>(HeapCount::OnThisThread() - allocations) / frames;
   state.counters["laidPerFrame"] = static_cast<double>(laid) / frames;
   state.counters["poolInstances"] = play.pool->totalObject;
 }
@@ -112,7 +113,7 @@ void BM_TrackFrameAllBarriersMoving(benchmark::State& state) {
   play.track->ResetTerrain();
   for (int i = 0; i < 120; ++i) play.world.Frame(1.0f / 60.0f);
   long long frames = 0, allSum = 0, liveSum = 0, samples = 0;
-  long long allocations = AllocationCount();
+  long long allocations = HeapCount::OnThisThread();
   for (auto _ : state) {
     play.world.Frame(1.0f / 60.0f);
     if (++frames % 64 == 0) {
@@ -120,7 +121,8 @@ void BM_TrackFrameAllBarriersMoving(benchmark::State& state) {
       allSum += all, liveSum += live, ++samples;
     }
   }
-  state.counters["allocsPerFrame"] = static_cast<double>(AllocationCount() - allocations) / frames;
+  state.counters["allocsPerFrame"] =
+      static_cast<double>(HeapCount::OnThisThread() - allocations) / frames;
   // Barriers driving toward the runner pass behind it and hide before their segment retires.
   state.counters["shownBarriers"] = samples ? static_cast<double>(allSum) / samples : 0;
   state.counters["liveMovingBarriers"] = samples ? static_cast<double>(liveSum) / samples : 0;

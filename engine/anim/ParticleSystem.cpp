@@ -10,7 +10,9 @@ void ParticleSystem::ForEachSystem(bool withChildren, void (ParticleSystem::*op)
     (this->*op)();
     return;
   }
-  std::vector<ParticleSystem*> systems;
+  // Reused: effects are played every time a coin row shows, and no op plays another system.
+  static std::vector<ParticleSystem*> systems;
+  systems.clear();
   gameObject->GetComponentsInChildren<ParticleSystem>(systems, true);
   for (ParticleSystem* s : systems) (s->*op)();
 }

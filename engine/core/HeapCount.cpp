@@ -7,6 +7,7 @@ namespace {
 // of every thread.
 thread_local long long count = 0;
 std::atomic<bool> counting{false};
+std::atomic<HeapCount::Listener> listening{nullptr};
 }  // namespace
 
 namespace HeapCount {
@@ -17,5 +18,10 @@ long long OnThisThread() {
 void Counted() {
   if (!counting.load(std::memory_order_relaxed)) counting.store(true, std::memory_order_relaxed);
   ++count;
+  if (Listener listener = listening.load(std::memory_order_relaxed)) listener();
+}
+
+void SetListener(Listener listener) {
+  listening.store(listener, std::memory_order_relaxed);
 }
 }  // namespace HeapCount

@@ -7,4 +7,8 @@ namespace HeapCount {
 long long OnThisThread();
 // Called by the counting operator new.
 void Counted();
+// Called after every counted allocation on any thread, for a benchmark that wants to know where
+// allocations come from; nullptr stops it. It must not allocate.
+using Listener = void (*)();
+void SetListener(Listener listener);
 }  // namespace HeapCount

@@ -21,6 +21,8 @@ World::World() {
   persistentScene_.name = "DontDestroyOnLoad";
   components_.reserve(1024);
   routines_.reserve(64);
+  // A segment laid for the first time starts the components of all its pieces in one frame.
+  pendingStarts_.reserve(1024);
 }
 
 World::~World() {

@@ -5,6 +5,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+namespace {
+// A list of children starts with room for a few: pooled effects and worn models are hung under
+// objects that already have their one look while the game plays, and growing a list of one then
+// would allocate in the frame.
+void AddChild(std::vector<Transform*>& children, Transform* child) {
+  constexpr size_t kFirstRoom = 4;
+  if (children.capacity() < kFirstRoom) children.reserve(kFirstRoom);
+  children.push_back(child);
+}
+}  // namespace
+
 GameObject* World::CreateObject(std::string_view name, Transform* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(name));
   GameObject* object = owned.get();
@@ -12,7 +23,7 @@ GameObject* World::CreateObject(std::string_view name, Transform* parent) {
   objects_.push_back(std::move(owned));
   if (parent && !parent->gameObject->IsDestroyed()) {
     object->transform->parent_ = parent;
-    parent->children_.push_back(object->transform);
+    AddChild(parent->children_, object->transform);
     object->activeInHierarchy_ = parent->gameObject->activeInHierarchy_;
   } else {
     object->scene_ = activeScene_;
@@ -51,7 +62,7 @@ void World::Reparent(GameObject& object, GameObject* newParent) {
   DetachFromSiblings(object);
   if (newParent) {
     object.transform->parent_ = newParent->transform;
-    newParent->transform->children_.push_back(object.transform);
+    AddChild(newParent->transform->children_, object.transform);
   } else {
     object.scene_ = scene ? scene : activeScene_;
     object.scene_->roots.push_back(object.transform);

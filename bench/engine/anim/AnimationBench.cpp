@@ -2,12 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorBlocks.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/HeapCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -66,10 +66,10 @@ void AnimatePhase(benchmark::State& state) {
   }
   AnimationSystem& system = AnimationSystem::Of(world);
   system.Animate(1.0f / 60, 1.0f / 60);  // binds the tracks
-  long long before = AllocationCount();
+  long long before = HeapCount::OnThisThread();
   for (auto _ : state) system.Animate(1.0f / 60, 1.0f / 60);
-  state.counters["allocs/frame"] =
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = static_cast<double>(HeapCount::OnThisThread() - before) /
+                                   static_cast<double>(state.iterations());
   state.counters["tracks"] = bones * 2 + animators;
 }
 BENCHMARK(AnimatePhase)->Unit(benchmark::kMicrosecond);
@@ -88,11 +88,11 @@ void ParticleUpdate(benchmark::State& state) {
   p->sizeOverLifetime = AnimationCurve::Linear(0, 1, 1, 0);
   world.EndBuild(effect);
   for (int i = 0; i < 60; ++i) p->Simulate(1.0f / 60);
-  long long before = AllocationCount();
+  long long before = HeapCount::OnThisThread();
   for (auto _ : state) p->Simulate(1.0f / 60);
   state.counters["particles"] = p->particleCount();
-  state.counters["allocs/frame"] =
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = static_cast<double>(HeapCount::OnThisThread() - before) /
+                                   static_cast<double>(state.iterations());
 }
 BENCHMARK(ParticleUpdate)->Unit(benchmark::kMicrosecond);
 

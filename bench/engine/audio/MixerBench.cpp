@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "bench/AllocationCounter.h"
 #include "content/sounds/GameMusic.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/HeapCount.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ void MixSixteenVoicesOneSecond(benchmark::State& state) {
   for (int v = 0; v < AudioMixer::MaxVoices; ++v)
     mixer.Play(Tone(220.0f + 30 * v, v % 2 ? 22050 : 44100), 0.5f, 0.75f + 0.04f * v, true);
   std::vector<float> out(2 * buffer);
-  long long before = AllocationCount();
+  long long before = HeapCount::OnThisThread();
   for (auto _ : state) {
     for (int done = 0; done < rate; done += buffer)
       mixer.Mix(out.data(), std::min(buffer, rate - done));
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["voices"] = mixer.activeVoices();
-  state.counters["allocs/s"] =
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/s"] = static_cast<double>(HeapCount::OnThisThread() - before) /
+                               static_cast<double>(state.iterations());
 }
 BENCHMARK(MixSixteenVoicesOneSecond)->Unit(benchmark::kMillisecond);
 

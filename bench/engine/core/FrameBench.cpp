@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/HeapCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -60,14 +60,14 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
   BuildObjects(10000, spinners);
   for (size_t i = 0; i < 1000; ++i) spinners[i]->InvokeRepeating("Tick", 0.1f, 0.25f);
   for (int i = 0; i < 120; ++i) world.Frame(kFrame);  // let every buffer reach its size
-  long long before = AllocationCount();
+  long long before = HeapCount::OnThisThread();
   long long frames = 0;
   for (auto _ : state) {
     world.Frame(kFrame);
     ++frames;
   }
   state.counters["allocations_per_frame"] =
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+      static_cast<double>(HeapCount::OnThisThread() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/HeapCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/PreferenceStore.h"
@@ -95,10 +95,10 @@ void IdleFrame(benchmark::State& state) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   if (holder.held < state.range(0)) state.SkipWithError("the requests did not reach the server");
-  long long allocations = AllocationCount();
+  long long allocations = HeapCount::OnThisThread();
   for (auto _ : state) world.Frame(1.0f / 60);
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(AllocationCount() - allocations) / state.iterations());
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(HeapCount::OnThisThread() - allocations) / state.iterations());
   state.counters["in_flight"] = static_cast<double>(WebClient::RunningCount());
   for (auto& request : requests) request->Release();
 }

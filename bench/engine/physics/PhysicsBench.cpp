@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeapCount.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -29,7 +29,7 @@ void CountedFree(void* p) {
   std::free(p);
 }
 long long AllAllocations() {
-  return AllocationCount() + bulletAllocations.load(std::memory_order_relaxed);
+  return HeapCount::OnThisThread() + bulletAllocations.load(std::memory_order_relaxed);
 }
 
 constexpr int segmentCount = 6;

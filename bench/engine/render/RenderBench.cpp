@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 
-#include "bench/AllocationCounter.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/HeapCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -98,7 +98,7 @@ void DemoFrames(benchmark::State& state, bool curved, bool sky, bool effects) {
     window->Present();
   }
   window->renderer().device()->Finish();
-  long long frames = 0, allocations = AllocationCount();
+  long long frames = 0, allocations = HeapCount::OnThisThread();
   for (auto _ : state) {
     world.Frame(1.0f / 60);
     window->Present();
@@ -108,7 +108,8 @@ void DemoFrames(benchmark::State& state, bool curved, bool sky, bool effects) {
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["drawCalls"] = window->renderer().drawCalls();
-  state.counters["allocsPerFrame"] = frames ? double(AllocationCount() - allocations) / frames : 0;
+  state.counters["allocsPerFrame"] =
+      frames ? double(HeapCount::OnThisThread() - allocations) / frames : 0;
   state.SetLabel(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?");
   // ZORVANE_BENCH_FRAME=file.png keeps the last frame, to look at.
   if (const char* path = std::getenv("ZORVANE_BENCH_FRAME")) window->Screenshot(path, error);

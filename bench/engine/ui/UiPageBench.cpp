@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeapCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -59,20 +59,20 @@ struct Page {
 
 void BM_PageUnchanged(benchmark::State& state) {
   Page page;
-  long long allocations = AllocationCount();
+  long long allocations = HeapCount::OnThisThread();
   for (auto _ : state) {
     page.ui->Draw();
     benchmark::DoNotOptimize(page.ui->overlay->vertices.data());
   }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(AllocationCount() - allocations) / state.iterations());
+  state.counters["allocs/frame"] = benchmark::Counter(
+      static_cast<double>(HeapCount::OnThisThread() - allocations) / state.iterations());
   state.counters["batches"] = static_cast<double>(page.ui->overlay->batches.size());
 }
 BENCHMARK(BM_PageUnchanged);
 
 void BM_PageOneLabelChanging(benchmark::State& state) {
   Page page;
-  long long allocations = AllocationCount();
+  long long allocations = HeapCount::OnThisThread();
   uint64_t generation = TextShaper::Shared().atlas().generation();
   int score = 0;
   for (auto _ : state) {
@@ -80,8 +80,8 @@ void BM_PageOneLabelChanging(benchmark::State& state) {
     page.ui->Draw();
     benchmark::DoNotOptimize(page.ui->overlay->vertices.data());
   }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(AllocationCount() - allocations) / state.iterations());
+  state.counters["allocs/frame"] = benchmark::Counter(
+      static_cast<double>(HeapCount::OnThisThread() - allocations) / state.iterations());
   // How often the atlas filled up and every label was drawn again (the refill cost below).
   state.counters["refills/1000 frames"] = benchmark::Counter(
       1000.0 * static_cast<double>(TextShaper::Shared().atlas().generation() - generation) /
