@@ -127,6 +127,7 @@ float HeroController::CallAniMenu(const AnimationClipPtr& aniClip, float speedAn
 
 void HeroController::ReStart() {
   if (onlyShowMenu > 0) return;
+  PrepareWornItems();
   ResetTimeFollow();
   mesStartMove = mesStartJump = mesStartBack = false;
   doneMoveLeftRight = doneJumpHero = doneBackHero = true;

@@ -141,6 +141,8 @@ class HeroController : public Component, public HeroClipSlots {
   // Takes every item model off the runner and the multiplier pickup's share off the score (a
   // revival).
   void ResetItemUse();
+  // Makes the models the runner wears for its power-ups before the run needs them.
+  void PrepareWornItems() const;
   void RemoveSkisItem(bool setAni);
   void RemovePowerItem();
   void RemoveMagnetItem(bool setAni);

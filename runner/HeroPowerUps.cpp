@@ -13,6 +13,7 @@
 #include "runner/HeroController.h"
 #include "runner/PanelShowUseItem.h"
 #include "runner/TutorialGuide.h"
+#include "state/KeptCopies.h"
 #include "state/Modules.h"
 
 namespace {
@@ -214,7 +215,7 @@ void HeroController::RemoveGuide() {
 void HeroController::RemoveSkisItem(bool setAni) {
   Modules::useSkis = false;
   Modules::RemoveModelUseItem(Character(), "Skis");
-  skisNow = nullptr;
+  skisNow = skisHide = nullptr;  // kept for the next ride, not to be shown again after a flight
   if (setAni) SetAniRemoveSkis();
 }
 
@@ -246,6 +247,21 @@ void HeroController::RemoveXPointItem() {
 
 void HeroController::AudoHideChallenge() {
   if (GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
+}
+
+void HeroController::PrepareWornItems() const {
+  const ItemAddHero* worn[] = {mySkis,
+                               Modules::itemShoeLeft,
+                               Modules::itemShoeRight,
+                               Modules::itemMagnet,
+                               Modules::itemRocket,
+                               Modules::itemCable};
+  for (const ItemAddHero* item : worn) {
+    if (!item || !item->model) continue;
+    int sharing = 0;  // two items may wear the same model at once
+    for (const ItemAddHero* other : worn) sharing += other && other->model == item->model;
+    KeptCopies::Prepare(*item->model, sharing);
+  }
 }
 
 void HeroController::ResetItemUse() {

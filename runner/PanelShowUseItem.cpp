@@ -12,6 +12,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "runner/HeroController.h"
+#include "state/KeptCopies.h"
 #include "state/Modules.h"
 
 namespace {
@@ -41,15 +42,23 @@ float PanelShowUseItem::RestY() const {
 }
 
 void PanelShowUseItem::Start() {
+  if (!entered_) Enter();                      // made by hand rather than by the run flow
+  if (totalTime == 0) ResetTime(timeUseItem);  // not drawn where it was made
+  if (GameObject* bar = Modules::GetChildGameObject(gameObject, "RunTime"))
+    imgProgressBar = bar->GetComponent<Picture>();
+}
+
+void PanelShowUseItem::Enter() {
   // The run flow placed the panel in its row; it enters from above and drops into it.
+  entered_ = true;
+  handleContent = true;
+  fromStock = false;
+  fall_ = {};
   if (RectTransform* rect = Rect()) {
     firstRowY_ = rect->anchoredPosition.y - Modules::kItemPanelRow * (numberSlot / 2);
     rect->anchoredPosition.y += kEnterHeight;
   }
   Drop();
-  if (totalTime == 0) ResetTime(timeUseItem);  // not drawn where it was made
-  if (GameObject* bar = Modules::GetChildGameObject(gameObject, "RunTime"))
-    imgProgressBar = bar->GetComponent<Picture>();
 }
 
 void PanelShowUseItem::ResetTime(Vector2 newTime) {
@@ -73,7 +82,7 @@ bool PanelShowUseItem::CountsNow() const {
 void PanelShowUseItem::FixedUpdate() {
   if (Modules::statusGame == StatusGame::over) {
     // The run went over: the panel goes, the item stays until the revival or the next reset.
-    Destroy(gameObject);
+    KeptCopies::KeepOrDestroy(gameObject);
     return;
   }
   Drop();
@@ -134,7 +143,7 @@ void PanelShowUseItem::DestroyPanel() {
     if (other == this || other->numberSlot % 2 != numberSlot % 2) continue;
     if (other->numberSlot > numberSlot) other->numberSlot -= 2;
   }
-  Destroy(gameObject);
+  KeptCopies::KeepOrDestroy(gameObject);
 }
 
 PanelShowUseItem* PanelShowUseItem::Find(TypeItems kind) {

@@ -26,6 +26,7 @@ class PanelShowUseItem : public ItemTimerPanel {
   static constexpr float kEnterHeight = 90;
 
   void ResetTime(Vector2 newTime) override;
+  void Enter() override;
   void RemovePanel(bool handleContentInput);
   void SetClosePanel();
   void DestroyPanel();
@@ -51,4 +52,5 @@ class PanelShowUseItem : public ItemTimerPanel {
   RectTransform* Rect() const;
   float firstRowY_ = 0;
   FallIntoPlace fall_;
+  bool entered_ = false;
 };

@@ -15,4 +15,6 @@ class ItemTimerPanel : public Component {
 
   // A new duration drawn from newTime; the count starts again.
   virtual void ResetTime(Vector2 newTime) = 0;
+  // Shown in its slot, new or kept from an earlier use: it comes in as a new panel does.
+  virtual void Enter() = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "platform/ads/Ads.h"
+#include "state/KeptCopies.h"
 #include "state/RunSeams.h"
 #include "state/SwipeThresholds.h"
 
@@ -148,9 +149,11 @@ GameObject* Modules::SetModelUseItem(GameObject* target, std::string_view codeBo
   if (!setup) return nullptr;
   GameObject* bone = GetChildGameObject(target, setup->nameBoneAdd);
   if (!bone) return nullptr;
-  GameObject* copy =
-      Instantiate(*itemAdd->model, bone->transform->position(), Quaternion::identity());
-  copy->name = std::string(nameItem);
+  // Put on where the bone is, upright in the world, then hung on the bone keeping that.
+  GameObject* copy = KeptCopies::Take(*itemAdd->model, nullptr);
+  copy->transform->SetPosition(bone->transform->position());
+  copy->transform->SetRotation(Quaternion::identity());
+  copy->name = nameItem;
   copy->transform->SetParent(bone->transform, true);
   copy->transform->localPosition = setup->localPoint;
   copy->transform->SetLocalEulerAngles(setup->localAngle);
@@ -160,7 +163,7 @@ GameObject* Modules::SetModelUseItem(GameObject* target, std::string_view codeBo
 }
 
 void Modules::RemoveModelUseItem(GameObject* target, std::string_view nameItem) {
-  if (GameObject* found = GetChildGameObject(target, nameItem)) Destroy(found);
+  KeptCopies::KeepOrDestroy(GetChildGameObject(target, nameItem));
 }
 
 GameObject* Modules::HideModelUseItem(GameObject* target, std::string_view nameItem) {

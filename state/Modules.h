@@ -91,12 +91,15 @@ class Modules : public Component {
   // ---- in-run display (state/RunDisplay.cpp) ----
   // The slot of a new power-up timer panel, given the slots of the shown ones: even slots are the
   // left column, odd the right, row slot / 2.
-  static int ItemPanelSlot(std::vector<int> usedSlots);
+  static int ItemPanelSlot(const std::vector<int>& usedSlots);
   // Height of a row of timer panels, in reference pixels.
   static constexpr float kItemPanelRow = 60;
   // The timer panel of a power-up that starts: a shown one of the kind restarts with a new
   // duration; else a new one from the column's template in the first free slot, its icon set.
   static void SetPanelShowItem(TypeItems codeItem, const SpritePtr& icon);
+  // Makes the timer panels a run usually needs before it starts, so that showing one later makes
+  // nothing new.
+  static void PrepareItemPanels();
   // A floating "+N" label under parent at location, gone after timeDestroy seconds.
   static void ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent,
                                       float timeDestroy);

@@ -11,13 +11,15 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "state/ItemTimerPanel.h"
+#include "state/KeptCopies.h"
 #include "state/Modules.h"
 #include "state/RunSeams.h"
 
 namespace {
-// Every timer panel shown under containMesItems.
-std::vector<ItemTimerPanel*> ShownPanels() {
-  std::vector<ItemTimerPanel*> panels;
+// Every timer panel shown under containMesItems, in one list reused from call to call.
+const std::vector<ItemTimerPanel*>& ShownPanels() {
+  static std::vector<ItemTimerPanel*> panels;
+  panels.clear();
   if (GameObject* container = Modules::containMesItems.Get())
     container->GetComponentsInChildren(panels);
   return panels;
@@ -35,22 +37,22 @@ void FillChildren(GameObject& panel, TypeItems kind, const SpritePtr& icon) {
 }
 }  // namespace
 
-int Modules::ItemPanelSlot(std::vector<int> usedSlots) {
+int Modules::ItemPanelSlot(const std::vector<int>& usedSlots) {
   // The in-run item buttons take the bottom-left place while the player owns any head start or
   // score booster: only the right column (odd slots) is left.
   bool onlyOdd = totalHeadStart != 0 || totalScoreBooster != 0;
   if (usedSlots.empty()) return onlyOdd ? 1 : 0;
-  std::sort(usedSlots.begin(), usedSlots.end());
-  int last = usedSlots.back() + 2;
+  // A handful of panels: searched as they are, with no sorted copy made.
+  int last = *std::max_element(usedSlots.begin(), usedSlots.end()) + 2;
   for (int s = 0; s <= last; ++s) {
     if (onlyOdd && s % 2 == 0) continue;
-    if (!std::binary_search(usedSlots.begin(), usedSlots.end(), s)) return s;
+    if (std::find(usedSlots.begin(), usedSlots.end(), s) == usedSlots.end()) return s;
   }
   return last;  // not reached: one of the two slots past the highest is free and allowed
 }
 
 void Modules::SetPanelShowItem(TypeItems codeItem, const SpritePtr& icon) {
-  std::vector<ItemTimerPanel*> shown = ShownPanels();
+  const std::vector<ItemTimerPanel*>& shown = ShownPanels();
   for (ItemTimerPanel* panel : shown) {
     if (panel->codeItemNow != codeItem) continue;
     if (auto* animator = panel->GetComponent<Animator>()) {
@@ -62,12 +64,13 @@ void Modules::SetPanelShowItem(TypeItems codeItem, const SpritePtr& icon) {
     return;
   }
   GameObject* container = containMesItems.Get();
-  std::vector<int> used;
+  static std::vector<int> used;
+  used.clear();
   for (const ItemTimerPanel* panel : shown) used.push_back(panel->numberSlot);
   int slot = ItemPanelSlot(used);
   const Template* recipe = slot % 2 == 0 ? panelShowEatItemsLeft : panelShowEatItemsRight;
   if (!container || !recipe) return;
-  GameObject* copy = Instantiate(*recipe, container->transform);
+  GameObject* copy = KeptCopies::Take(*recipe, container->transform);
   auto* panel = copy->GetComponent<ItemTimerPanel>();
   if (!panel) {
     Destroy(copy);  // a template without a timer is no timer panel
@@ -80,8 +83,18 @@ void Modules::SetPanelShowItem(TypeItems codeItem, const SpritePtr& icon) {
   // The template stands in its column's first row; each row lies kItemPanelRow higher.
   if (auto* rect = copy->GetComponent<RectTransform>())
     rect->anchoredPosition.y += kItemPanelRow * static_cast<float>(slot / 2);
+  panel->Enter();
   FillChildren(*copy, codeItem, icon);
-  if (auto* animator = copy->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
+  if (auto* animator = copy->GetComponent<Animator>()) {
+    animator->ResetTrigger("TriClose");  // a kept panel may have closed with one still set
+    animator->SetTrigger("TriOpen");
+  }
+}
+
+void Modules::PrepareItemPanels() {
+  // Three rows a column: more timed items than that at once are rare, and a fourth is made then.
+  for (const Template* recipe : {panelShowEatItemsLeft, panelShowEatItemsRight})
+    if (recipe) KeptCopies::Prepare(*recipe, 3);
 }
 
 void Modules::ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent,

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Picture.h"
+#include "state/KeptCopies.h"
 #include "state/Modules.h"
 #include "state/RunSeams.h"
 
@@ -23,6 +24,15 @@ void DestroyChildren(const Ref<GameObject>& handle) {
   // Destroy detaches at once, so walk a copy of the list.
   std::vector<Transform*> children = parent->transform->children();
   for (Transform* child : children) Destroy(child->gameObject);
+}
+
+// Timer panels left from the last run wait for the next one; others go.
+void KeepChildren(const Ref<GameObject>& handle) {
+  GameObject* parent = handle.Get();
+  if (!parent) return;
+  // Each one leaves the list as it is kept, so walk it from the end.
+  for (int i = parent->transform->childCount() - 1; i >= 0; --i)
+    KeptCopies::KeepOrDestroy(parent->transform->GetChild(i)->gameObject);
 }
 
 void ResetPowerUpFlags() {
@@ -80,10 +90,11 @@ void Modules::ResetGame() {
     Hide(*panel);
   if (gameGuide == "YES") ResetGuidePanel();
   DestroyChildren(containButtonBuy);
-  DestroyChildren(containMesItems);
+  KeepChildren(containMesItems);
   if (Label* label = textXPointPlay.Get()) label->text = "x" + std::to_string(xPointPlayer);
   RunSeams::Call(RunSeams::resetPickups);
   startViewOnline = false;
+  PrepareItemPanels();
 }
 
 int Modules::SaveMePrice() {

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "platform/ads/TestAdProvider.h"
+#include "state/KeptCopies.h"
 #include "state/Modules.h"
 #include "state/SwipeThresholds.h"
 
@@ -209,7 +210,53 @@ TEST_F(Hierarchy, AccessoryIsAttachedToTheBoneOfItsBodyKindOnly) {
   EXPECT_EQ(Modules::HideModelUseItem(hero, "ShoeLeft"), copy);
   EXPECT_FALSE(copy->activeSelf());
   Modules::RemoveModelUseItem(hero, "ShoeLeft");
-  EXPECT_TRUE(copy->IsDestroyed());
+  EXPECT_EQ(bone->transform->childCount(), 0) << "taken off the bone";
+  ASSERT_FALSE(copy->IsDestroyed()) << "kept for the next time";
+  EXPECT_FALSE(copy->activeInHierarchy());
+
+  // Worn again: the kept copy, shown and placed as the first time, its scale not taken twice.
+  bone->transform->localPosition = {3, 0, 0};
+  EXPECT_EQ(Modules::SetModelUseItem(hero, "007", &item, "ShoeLeft", true), copy);
+  EXPECT_TRUE(copy->activeInHierarchy());
+  EXPECT_EQ(copy->transform->parent(), bone->transform);
+  EXPECT_EQ(copy->transform->localPosition, (Vector3{0, 0.5f, 0}));
+  EXPECT_EQ(copy->transform->localScale, (Vector3{1, 2, 2}));
+}
+
+TEST_F(Hierarchy, KeptCopiesAreMadeBeforehandTakenAgainAndForgottenWhenDestroyed) {
+  int built = 0;
+  const Template& recipe = Templates::Register({"TestKept", [&](GameObject& root) {
+                                                  ++built;
+                                                  root.transform->localPosition = {0, 1, 0};
+                                                }});
+  KeptCopies::Prepare(recipe, 2);
+  EXPECT_EQ(built, 2);
+  EXPECT_EQ(KeptCopies::Waiting(recipe), 2);
+  GameObject* a = KeptCopies::Take(recipe, hero->transform);
+  GameObject* b = KeptCopies::Take(recipe, hero->transform);
+  EXPECT_EQ(built, 2) << "both came from the copies made beforehand";
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(a->activeInHierarchy());
+  EXPECT_EQ(a->transform->parent(), hero->transform);
+  a->transform->localPosition = {5, 5, 5};
+  KeptCopies::KeepOrDestroy(a);
+  EXPECT_EQ(KeptCopies::Waiting(recipe), 1);
+  KeptCopies::Prepare(recipe, 1);
+  EXPECT_EQ(built, 2) << "one waits already";
+  EXPECT_EQ(KeptCopies::Take(recipe, hero->transform), a);
+  EXPECT_EQ(a->transform->localPosition, (Vector3{0, 1, 0})) << "placed as the recipe builds it";
+
+  // Destroyed with what held it: forgotten, and the next take makes a new one.
+  Destroy(hero);
+  world.Frame(0.02f);
+  EXPECT_EQ(KeptCopies::Waiting(recipe), 0);
+  GameObject* other = GameObject::Create("Other");
+  EXPECT_NE(KeptCopies::Take(recipe, other->transform), nullptr);
+  EXPECT_EQ(built, 3);
+  // An object no take gave is destroyed as before.
+  GameObject* stranger = GameObject::Create("Stranger", other->transform);
+  KeptCopies::KeepOrDestroy(stranger);
+  EXPECT_TRUE(stranger->IsDestroyed());
 }
 
 TEST_F(Hierarchy, SetLayerReachesChildrenOnlyWhenAsked) {

@@ -6,6 +6,7 @@
 #include "platform/ads/Ads.h"
 #include "runner/PickupDispatch.h"
 #include "runner/RunnerSeams.h"
+#include "state/KeptCopies.h"
 #include "state/Modules.h"
 #include "state/RunSeams.h"
 #include "state/SaveLoadData.h"
@@ -19,6 +20,7 @@ void ResetSharedState() {
 
   // The game's own state.
   Modules::ResetAll();
+  KeptCopies::Reset();
   PageMainGame::startedAt = -1;
   PageMainGame::resetAt = -1;
   SaveLoadData::khoaBiMat = SaveLoadData::kDefaultKey;
