@@ -44,8 +44,13 @@ void World::RunRoutines() {
 }
 
 void World::CompactRoutines() {
-  auto done = std::stable_partition(routines_.begin(), routines_.end(),
-                                    [](const RoutineEntry& r) { return !r.stopped; });
-  for (auto it = done; it != routines_.end(); ++it) Routine::DestroyFrame(it->handle);
-  routines_.erase(done, routines_.end());
+  // Not std::stable_partition: it takes its buffer from the heap, in the frame. Indices, since a
+  // frame's destruction may stop or start routines; a frame destroyed has its handle cleared.
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    if (!routines_[i].stopped || !routines_[i].handle) continue;
+    Routine::Handle h = routines_[i].handle;
+    routines_[i].handle = nullptr;
+    Routine::DestroyFrame(h);
+  }
+  std::erase_if(routines_, [](const RoutineEntry& r) { return r.stopped && !r.handle; });
 }

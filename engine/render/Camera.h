@@ -25,4 +25,7 @@ class Camera : public Component {
 
   // The first enabled camera of the active page (the object named "MainCamera" wins).
   static Camera* main();
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
