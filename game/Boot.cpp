@@ -4,11 +4,14 @@
 
 #include "content/heroes/Heroes.h"
 #include "content/pursuer/Pursuer.h"
+#include "content/sounds/GameSounds.h"
 #include "content/track/TrackContent.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/DataDirectory.h"
 #include "engine/app/WebAddress.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -42,14 +45,26 @@ void InstallAutoplay(float skill, unsigned long long seed) {
   bot->seed = seed;
   DontDestroyOnLoad(holder);
 }
+// The made sounds are kept in the data directory beside the saved progress, so that the next
+// launch reads them; set before anything asks for a sound (they are made once a process).
+void KeepSoundsIn(const CommandLine& options) {
+  std::string folder = options.dataDir.empty() ? DataDirectory::Path() : options.dataDir;
+  std::string error;
+  if (DataDirectory::Ensure(folder, error))
+    GameSounds::SetCacheFolder(folder);
+  else
+    Log::Warning("sounds are not kept between launches: " + error);
+}
 }  // namespace
 
 bool BootGame(World& world, const CommandLine& options, std::string& error) {
+  KeepSoundsIn(options);  // the track's content asks for its horns
   return BootGameWith(GameTrackContent(), world, options, error);
 }
 
 bool BootGameWith(TrackContent content, World& world, const CommandLine& options,
                   std::string& error) {
+  KeepSoundsIn(options);
   if (!options.exercise.empty() && options.exercise != "saves") {
     error = "unknown exercise: " + options.exercise;
     return false;

@@ -11,7 +11,9 @@
 // memory. Prints one JSON object; bench/game/figures runs it beside the windowed figures. With
 // --trace it also writes to stderr the call stacks of the measured frames' allocations, the most
 // frequent first.
-//   bench_game_headless [--seed N] [--marks 30,180,1800] [--trace]
+// The data directory is a new one unless --data-dir names one: given twice, the second launch
+// finds what the first kept there (the made sounds).
+//   bench_game_headless [--seed N] [--marks 30,180,1800] [--data-dir DIR] [--trace]
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -133,11 +135,13 @@ int main(int argc, char** argv) {
   unsigned long long seed = 1;
   std::vector<float> marks = {30, 180, 1800};
   bool trace = false;
+  std::string dataDirGiven;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--trace") trace = true;
     if (i + 1 >= argc) continue;
     if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+    if (a == "--data-dir") dataDirGiven = argv[i + 1];
     if (a == "--marks") {
       marks.clear();
       std::stringstream list(argv[i + 1]);
@@ -146,12 +150,11 @@ int main(int argc, char** argv) {
   }
   Log::SetMinimumLevel(LogLevel::Warning);
   char pattern[] = "/tmp/zorvane-bench-XXXXXX";
-  const char* dataDir = mkdtemp(pattern);
   CommandLine options;
   options.headless = true;
   options.autoplay = 1;
   options.seed = seed;
-  options.dataDir = dataDir ? dataDir : "";
+  options.dataDir = !dataDirGiven.empty() ? dataDirGiven : mkdtemp(pattern) ? pattern : "";
   World world;
   Input::Reset();
   world.AddSystem<InputSystem>();

@@ -1,6 +1,10 @@
 #include "content/sounds/GameSounds.h"
 
+#include <filesystem>
+
 #include "content/sounds/GameMusic.h"
+#include "content/sounds/SoundCache.h"
+#include "content/sounds/SoundRecipeKey.h"
 #include "content/sounds/SoundSynth.h"
 #include "engine/core/Log.h"
 
@@ -145,10 +149,49 @@ std::vector<AudioClipPtr> Build() {
   return clips;
 }
 
+std::string& CacheFolder() {
+  static std::string folder;
+  return folder;
+}
+
+// Caches of earlier recipes are of no more use; only files named as this build names its own go.
+void RemoveOtherCaches(const std::string& folder, const std::string& kept) {
+  const std::string ours = std::filesystem::path(kept).filename().string();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    bool cache = name.size() == ours.size() && name.rfind("sounds-", 0) == 0 &&
+                 name.ends_with(".cache") && name != ours;
+    if (cache) std::filesystem::remove(entry.path(), error);
+  }
+}
 }  // namespace
 
+void GameSounds::SetCacheFolder(std::string folder) {
+  CacheFolder() = std::move(folder);
+}
+
+std::string GameSounds::CachePath(const std::string& folder) {
+  return folder + "/sounds-" + kSoundRecipeKey + ".cache";
+}
+
+std::vector<AudioClipPtr> GameSounds::Load(const std::string& folder) {
+  const std::string path = CachePath(folder);
+  std::vector<AudioClipPtr> clips;
+  std::string refusal;
+  if (SoundCache::Read(path, kSoundRecipeKey, clips, refusal)) return clips;
+  if (std::filesystem::exists(path)) Log::Warning("sound cache " + path + " refused: " + refusal);
+  clips = Build();
+  if (SoundCache::Write(path, kSoundRecipeKey, clips)) {
+    RemoveOtherCaches(folder, path);
+    Log::Info("sounds synthesised and kept in " + path);
+  }
+  return clips;
+}
+
 const std::vector<AudioClipPtr>& GameSounds::All() {
-  static const std::vector<AudioClipPtr> clips = Build();
+  static const std::vector<AudioClipPtr> clips =
+      CacheFolder().empty() ? Build() : Load(CacheFolder());
   return clips;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/SharedState.h"
 
+#include "content/sounds/GameSounds.h"
 #include "game/PlatformWiring.h"
 #include "online/ScoreClient.h"
 #include "pages/PageMainGame.h"
@@ -38,4 +39,5 @@ void ResetSharedState() {
   Ads::SetProvider(nullptr);
   ScoreClient::settings = {};
   ScoreServerAddress::commandLine.clear();
+  GameSounds::SetCacheFolder("");
 }
