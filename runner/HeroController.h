@@ -232,7 +232,7 @@ class HeroController : public Component, public HeroClipSlots {
   void HideBoard();
   // The camera tips toward level during a climb, 70 degrees a second.
   void PlayCameraPitchDown();
-  void SetGuide(int fromStep, const std::string& text, Vector3 arrowAngles, bool hideArrow = false);
+  void SetGuide(int fromStep, std::string_view text, Vector3 arrowAngles, bool hideArrow = false);
   void PlaySideClip(bool left);
   void ResetTimeFollow();
   const AnimationClipPtr& RandomClip(const ClipList& list) const;

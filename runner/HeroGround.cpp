@@ -170,7 +170,7 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
 
 // ---- tutorial ----
 
-void HeroController::SetGuide(int fromStep, const std::string& text, Vector3 arrowAngles,
+void HeroController::SetGuide(int fromStep, std::string_view text, Vector3 arrowAngles,
                               bool hideArrow) {
   if (Modules::gameGuide != "YES" || Modules::stepGuide != fromStep) return;
   Modules::stepGuide = fromStep + 1;
