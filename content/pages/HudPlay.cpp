@@ -118,8 +118,9 @@ GameObject* BuildGuide(Transform* parent) {
 HudPlay HudPlay::Build(Transform* parent, Component* page) {
   HudPlay hud;
   GameObject* root = GameObject::Create("ContainUIPlay", parent);
-  // Laid out on the reference width, so nothing of it meets at any phone's width.
-  root->AddComponent<Canvas>()->matchWidthOrHeight = 0;
+  // The whole reference screen fits inside any screen, so nothing of it meets on a tall phone, a
+  // tablet or a wide window.
+  root->AddComponent<Canvas>()->fitInside = true;
   root->AddComponent<RectTransform>()->Stretch();
   hud.containUIPlay = root;
   if (page) {

@@ -71,7 +71,7 @@ AnimatorControllerPtr Tapping() {
 MenuMain MenuMain::Build(Transform* parent, Component* page) {
   MenuMain menu;
   GameObject* root = GameObject::Create("ContainUIMenu", parent);
-  root->AddComponent<Canvas>()->matchWidthOrHeight = 0;
+  root->AddComponent<Canvas>()->fitInside = true;  // apart on any screen, as the display
   root->AddComponent<RectTransform>()->Stretch();
   menu.containUIMenu = root;
 

@@ -14,6 +14,7 @@ std::vector<Canvas*>& Registry() {
 
 float Canvas::ScaleFor(float w, float h) const {
   if (referenceSize.x <= 0 || referenceSize.y <= 0 || w <= 0 || h <= 0) return 1;
+  if (fitInside) return std::min(w / referenceSize.x, h / referenceSize.y);
   // Blend in log space so that doubling the width and halving the height cancel out.
   float byWidth = std::log2(w / referenceSize.x), byHeight = std::log2(h / referenceSize.y);
   float t = Mathf::Clamp01(matchWidthOrHeight);

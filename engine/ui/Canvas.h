@@ -13,6 +13,10 @@ class Canvas : public Component {
  public:
   Vector2 referenceSize{480, 800};
   float matchWidthOrHeight = 0.5f;
+  // In place of the blend, the reference fits inside the screen whole (the smaller scale), so the
+  // canvas is never narrower or shorter than the reference: a page laid out on 480 x 800 keeps
+  // its parts apart on a wide window or a tablet as on a tall phone.
+  bool fitInside = false;
   int sortingOrder = 0;
 
   // Screen pixels per reference pixel for a screen of this size.

@@ -1,6 +1,6 @@
 // The in-run display as built: the two counters sit in the top corners of the screen, a swipe
 // that starts on one still reaches the touch area under the display, and nothing of it meets
-// anything else or the notch on any phone from 200 pixels wide up.
+// anything else or the notch on any phone from 200 pixels wide up, a tablet or a wide window.
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ TEST_F(HudPlayContent, NothingOverlapsAndTheTopKeepsClearOfTheNotch) {
     int w, h, notch;
   };
   for (Screen_ screen : {Screen_{200, 356, 0}, Screen_{480, 800, 0}, Screen_{720, 1280, 90},
-                         Screen_{1080, 2400, 140}}) {
+                         Screen_{1080, 2400, 140}, Screen_{1536, 2048, 0}, Screen_{800, 480, 0}}) {
     SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
     Screen::width = screen.w;
     Screen::height = screen.h;

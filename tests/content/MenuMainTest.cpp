@@ -1,6 +1,7 @@
 // The main menu as built: a tap anywhere outside its buttons, the screen's centre included, is the
 // tap to play, while a shown button takes its own press; and nothing of it meets anything else or
-// the notch on any phone from 200 pixels wide up, with every button that will later be shown.
+// the notch on any phone from 200 pixels wide up, a tablet or a wide window, with every button
+// that will later be shown.
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST_F(MenuMainContent, NothingOverlapsAndTheTopKeepsClearOfTheNotch) {
     int w, h, notch;
   };
   for (Screen_ screen : {Screen_{200, 356, 0}, Screen_{480, 800, 0}, Screen_{720, 1280, 90},
-                         Screen_{1080, 2400, 140}}) {
+                         Screen_{1080, 2400, 140}, Screen_{1536, 2048, 0}, Screen_{800, 480, 0}}) {
     SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
     Screen::width = screen.w;
     Screen::height = screen.h;

@@ -36,7 +36,7 @@ MesNotEnoughKey MesNotEnoughKey::Build(Transform* parent) {
   RectTransform* root = UiBuild::Filling("MesNotEnoughKey", parent);
   auto* canvas = root->gameObject->AddComponent<Canvas>();
   canvas->sortingOrder = kAboveThePage;
-  canvas->matchWidthOrHeight = 0;
+  canvas->fitInside = true;  // the whole box on a wide window too
   auto* message = root->gameObject->AddComponent<MessageBuyKeys>();
   root->gameObject->AddComponent<Animator>()->controller = AnimatorBlocks::OpenClose(
       AnimatorBlocks::PopIn(0.25f, "Box"), AnimatorBlocks::PopOut(0.2f, "Box"));

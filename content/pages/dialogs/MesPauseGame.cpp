@@ -41,7 +41,7 @@ MesPauseGame MesPauseGame::Build(Transform* parent) {
   MesPauseGame built;
   RectTransform* root = UiBuild::Filling("MesPauseGame", parent);
   root->gameObject->AddComponent<Canvas>()->sortingOrder = kAboveThePage;
-  root->gameObject->GetComponent<Canvas>()->matchWidthOrHeight = 0;
+  root->gameObject->GetComponent<Canvas>()->fitInside = true;  // the whole box on a wide window too
   auto* message = root->gameObject->AddComponent<MessagePauseGame>();
   auto* animator = root->gameObject->AddComponent<Animator>();
   animator->updateMode = AnimatorUpdateMode::UnscaledTime;

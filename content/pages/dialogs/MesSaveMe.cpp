@@ -55,7 +55,7 @@ Picture* Ring(Transform* parent) {
 
 MesSaveMe MesSaveMe::Build(Transform* parent) {
   RectTransform* root = UiBuild::Filling("MesSaveMeBox", parent);
-  root->gameObject->AddComponent<Canvas>();
+  root->gameObject->AddComponent<Canvas>()->fitInside = true;  // the whole box on any screen
   auto* message = root->gameObject->AddComponent<MessageSaveMe>();
   root->gameObject->AddComponent<Animator>()->controller = AnimatorBlocks::OpenClose(
       AnimatorBlocks::PopIn(0.25f, "Box"), AnimatorBlocks::PopOut(0.2f, "Box"));

@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ListLayout.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
@@ -33,6 +34,21 @@ TEST_F(LayoutTest, CanvasScalesTheReferenceScreen) {
   Frame();
   EXPECT_FLOAT_EQ(corner->screenRect().x, 960 - 150);
   EXPECT_FLOAT_EQ(corner->screenRect().width, 100);
+}
+
+TEST_F(LayoutTest, AFittingCanvasKeepsTheWholeReferenceOnAnyScreen) {
+  Canvas& canvas = *GameObject::Create("Fitting")->AddComponent<Canvas>();
+  canvas.fitInside = true;
+  struct Case {
+    float w, h, scale;
+  };
+  for (Case c : {Case{480, 800, 1}, Case{1080, 2400, 2.25f}, Case{800, 480, 0.6f},
+                 Case{1536, 2048, 2.56f}, Case{200, 356, 200.0f / 480}}) {
+    float s = canvas.ScaleFor(c.w, c.h);
+    EXPECT_FLOAT_EQ(s, c.scale) << c.w << "x" << c.h;
+    EXPECT_GE(c.w / s, 480 - 1e-3f);
+    EXPECT_GE(c.h / s, 800 - 1e-3f);
+  }
 }
 
 TEST_F(LayoutTest, FillAmountDrawsPartOfTheBar) {
