@@ -23,8 +23,9 @@ constexpr Vector2 kScoreToBeat{200, 56};
 constexpr Vector2 kMissionPlate{190, 44};
 constexpr Vector2 kItemButton{96, 96};
 constexpr Vector2 kItemButtons{100, 220};  // the column of up to two item buttons
-constexpr Vector2 kGuideSize{400, 128};
-constexpr float kGuideHeight = 0.40f;  // of the screen, from the bottom
+constexpr Vector2 kGuideSize{460, 128};    // three lines of a guide text's slot
+// Of the screen, from the bottom: above the runner, which the panel hid at 0.40.
+constexpr float kGuideHeight = 0.53f;
 const Color kXPoint = Color::FromBytes(255, 209, 102);
 
 // Shown only: a swipe may start on it.
@@ -107,8 +108,10 @@ GameObject* BuildGuide(Transform* parent) {
   RectTransform* arrow =
       UiBuild::Element("ArrowGuide", guide->transform, {0.5f, 1}, {0, 56}, {80, 80});
   Shown(PageArt::Art(arrow, "arrow-guide"));
+  // The head start's picture at the step that asks for it: a badge on the panel's corner, on the
+  // screen at every width.
   RectTransform* icon =
-      UiBuild::Element("IconItemBuy", guide->transform, {0, 0.5f}, {-40, 0}, {64, 64});
+      UiBuild::Element("IconItemBuy", guide->transform, {0, 1}, {44, 8}, {64, 64});
   Shown(PageArt::Art(icon, "head-start"))->SetEnabled(false);
   guide->gameObject->SetActive(false);
   return guide->gameObject;
