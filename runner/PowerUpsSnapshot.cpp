@@ -1,5 +1,6 @@
 #include "runner/PowerUpsSnapshot.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/app/Snapshot.h"
@@ -70,6 +71,11 @@ void WritePowerUps(nlohmann::json& s) {
   nlohmann::json active = nlohmann::json::array();
   for (const Timed& t : timed)
     if (t.active) active.push_back(Active(t.kind, PanelShowUseItem::Find(t.kind)));
+  // The balloon has no panel; its time is known once it is up at its height.
+  HeroController* flier = HeroController::Main();
+  for (nlohmann::json& a : active)
+    if (a["kind"] == static_cast<int>(TypeItems::balloon) && flier && flier->isFlying)
+      a["secondsLeft"] = std::max(flier->timeFlying - flier->runTimeFlying, 0.0f);
   s["active"] = std::move(active);
   nlohmann::json panels = nlohmann::json::array();
   for (const PanelShowUseItem* panel : Panels()) panels.push_back(PanelEntry(*panel));

@@ -88,7 +88,9 @@ TEST_P(FlightItem, SnapsToThePickupsLaneClimbsHoldsThenLandsOnTheTrack) {
   EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, f.speed);
   EXPECT_FLOAT_EQ(hero().myCollider->transform->localScale.x, 2 * hero().originScaleX);
   EXPECT_EQ(hero().typeAniRun, f.family);
-  if (*f.model) ASSERT_NE(Model(f.model), nullptr);
+  if (*f.model) {
+    ASSERT_NE(Model(f.model), nullptr);
+  }
   bool timed = f.kind != TypeItems::trampoline;
   EXPECT_EQ(PanelShowUseItem::IsShown(f.kind), timed);
 
@@ -102,7 +104,9 @@ TEST_P(FlightItem, SnapsToThePickupsLaneClimbsHoldsThenLandsOnTheTrack) {
   }
   ASSERT_TRUE(UntilLanded());
   EXPECT_FALSE(*f.flag);
-  if (*f.model) EXPECT_EQ(Model(f.model), nullptr);
+  if (*f.model) {
+    EXPECT_EQ(Model(f.model), nullptr);
+  }
   EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1);
   EXPECT_FLOAT_EQ(hero().myCollider->transform->localScale.x, hero().originScaleX);
   EXPECT_EQ(hero().typeAniRun, TypeAniRun::runNormal);
@@ -187,12 +191,22 @@ TEST_F(Flights, TheBalloonLiftsToItsHeightLaysANewSceneAndComesDownToRun) {
   for (int i = 0; i < 1800 && Modules::statusGame == StatusGame::flyScene; ++i) {
     Frame();
     if (at().y >= hero().balloonHeight - 1e-3f) reachedTop = true;
-    if (hero().isFlying) sawNewScene = true;
+    if (hero().isFlying && !sawNewScene) {
+      sawNewScene = true;
+      nlohmann::json active = StateSnapshot::Take(world)["powerUps"]["active"];
+      ASSERT_EQ(active.size(), 1u);
+      EXPECT_EQ(active[0]["name"], "balloon");
+      EXPECT_EQ(active[0]["source"], "track");
+      EXPECT_NEAR(active[0]["secondsLeft"].get<float>(), hero().timeFlying - hero().runTimeFlying,
+                  1e-4f)
+          << "the time at the top that is left";
+    }
   }
   EXPECT_TRUE(reachedTop);
   EXPECT_TRUE(sawNewScene);
-  if (track->listIndexScenesNormal.size() > 1)
+  if (track->listIndexScenesNormal.size() > 1) {
     EXPECT_NE(track->indexScenesNow, sceneBefore) << "another scene was laid below";
+  }
   ASSERT_EQ(Modules::statusGame, StatusGame::play) << "back to the run after the touch-down";
   EXPECT_FLOAT_EQ(CameraController::Main()->deltaPoint.y,
                   CameraController::Main()->originDeltaPoint.y);

@@ -210,6 +210,7 @@ TEST_P(TimedItem, TakenOnTheMovingTrackWornWithItsPanelThenTakenOffWhenItsTimeIs
   ASSERT_EQ(s["active"].size(), 1u);
   EXPECT_EQ(s["active"][0]["name"], t.name);
   EXPECT_EQ(s["active"][0]["source"], t.kind == TypeItems::hoverboard ? "stock" : "track");
+  EXPECT_NEAR(s["active"][0]["secondsLeft"].get<float>(), 4, 0.05f);
   if (t.kind == TypeItems::hoverboard) {
     EXPECT_EQ(Modules::totalSkis, boards - 1);
     EXPECT_EQ(panel["number"], std::to_string(boards - 1)) << "the boards left";
@@ -219,9 +220,11 @@ TEST_P(TimedItem, TakenOnTheMovingTrackWornWithItsPanelThenTakenOffWhenItsTimeIs
   (this->*t.effect)();
   frames += static_cast<int>((Time::time - start) * 60 + 0.5f);
   ASSERT_TRUE(*t.flag) << "still worn after its effect was tried";
-  float fill = PowerUpsSection()["panels"][0]["fill"];
+  s = PowerUpsSection();
+  float fill = s["panels"][0]["fill"];
   EXPECT_LT(fill, 1) << "the bar empties with the time";
   EXPECT_GT(fill, 0);
+  EXPECT_NEAR(s["active"][0]["secondsLeft"].get<float>(), 4 * fill, 0.05f);
   for (; *t.flag && frames < 400; ++frames) Frame();
   // 4 s of counted steps and the 0.3 s close, within a frame or two.
   EXPECT_NEAR(frames * kFrame, 4.3f, 0.06f);
