@@ -11,7 +11,6 @@
 #include "pages/PageMainGame.h"
 #include "runner/ClearWay.h"
 #include "runner/HeroController.h"
-#include "runner/RunnerSeams.h"
 #include "state/Modules.h"
 
 namespace {
@@ -46,9 +45,8 @@ class PowerUpTour : public Component {
     }
     float since = Time::time - startedAt_ - kFirst;
     // The board's wall-ride sparks, one side then the other, while it is ridden on the ground.
-    if (Modules::useSkis && !Modules::useRocket && Time::time >= nextSparks_ &&
-        RunnerSeams::playSparksSkis) {
-      RunnerSeams::playSparksSkis(sparksLeft_);
+    if (Modules::useSkis && !Modules::useRocket && Time::time >= nextSparks_) {
+      hero->PlayBoardSparks(sparksLeft_);
       sparksLeft_ = !sparksLeft_;
       nextSparks_ = Time::time + kSparksEvery;
     }

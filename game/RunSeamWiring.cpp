@@ -7,9 +7,7 @@
 #include "localisation/AllLanguages.h"
 #include "runner/ClearWay.h"
 #include "runner/HeroController.h"
-#include "runner/PanelShowUseItem.h"
 #include "runner/PickupDispatch.h"
-#include "runner/PlaySparksSkis.h"
 #include "runner/RunnerSeams.h"
 #include "state/Modules.h"
 #include "state/RunSeams.h"
@@ -23,21 +21,13 @@ HeroController* Runner() {
 }  // namespace
 
 namespace {
-// Taken pickups apply their kind; the crash rules end a board through its panel, and a wall ride
-// sparks under the worn board.
+// Taken pickups apply their kind.
 void WirePowerUps() {
   for (int kind = 0; kind <= static_cast<int>(TypeItems::endTunner); ++kind)
     PickupDispatch::SetHandler(static_cast<TypeItems>(kind),
                                [](HeroController& runner, TypeItems taken, float x) {
                                  runner.RunFunctionItem(taken, x, false);
                                });
-  RunnerSeams::removeItemPanels = [](TypeItems kind) { PanelShowUseItem::RemoveProgress(kind); };
-  RunnerSeams::playSparksSkis = [](bool left) {
-    HeroController* runner = Runner();
-    GameObject* board = runner ? runner->skisNow.Get() : nullptr;
-    if (auto* sparks = board ? board->GetComponent<PlaySparksSkis>() : nullptr)
-      sparks->PlayParticle(left);
-  };
   // The balloon the runner hangs from, where the balloon pickup was taken.
   PickupDispatch::makeCarriedBalloon = [](GameObject& pickup) {
     return Instantiate(ItemModels::HotAirBalloon(), pickup.transform->position(),

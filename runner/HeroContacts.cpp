@@ -10,7 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
-#include "runner/RunnerSeams.h"
 #include "state/Modules.h"
 #include "track/BarrierInformation.h"
 
@@ -148,7 +147,7 @@ void HeroController::StartWallRide(bool left) {
     CallAniNew(Modules::useMagnet ? aniRightSkisWallMagnet : aniRightSkisWall,
                Modules::useMagnet ? TypeAniRun::wallRightSkisMagnet : TypeAniRun::wallRightSkis,
                false, 1, 0, -1);
-  if (RunnerSeams::playSparksSkis) RunnerSeams::playSparksSkis(left);
+  PlayBoardSparks(left);
   // The side move freezes where it is; the apex of the ride's jump bounces the runner back.
   doneMoveLeftRight = true;
   stopMoveLeftRight = true;

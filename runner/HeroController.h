@@ -164,6 +164,8 @@ class HeroController : public Component, public HeroClipSlots {
   void SetAniAddJumper();
   void SetAniAddBalloon();
   void SetAniRemoveSkis();
+  // The worn board's sparks along a wall on the left (true) or the right.
+  void PlayBoardSparks(bool left);
   void CreateEffectItemFly(float factor);
   void RemoveEffectItemFly();
   void RemoveRocketItem(bool setAni);
@@ -248,8 +250,6 @@ class HeroController : public Component, public HeroClipSlots {
   // The bounce-back's frame step and its end.
   void RunBackHero();
   void SetDoneBackHero();
-  // Timer panels of a kind end, taking the item off.
-  void EndItemPanels(TypeItems kind);
   // Pickups.
   void TakePickup(GameObject& object, const PickupTouch& touch);
   void TakeBalloon(GameObject& object, const PickupTouch& touch);

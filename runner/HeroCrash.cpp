@@ -128,8 +128,8 @@ void HeroController::ColliderObjectSlowSpeed() {
       Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
     }
   } else if (Modules::useSkis) {
-    // Caught on a board: the board goes, the runner runs on with the pursuer far.
-    EndItemPanels(TypeItems::hoverboard);
+    // Caught on a board: the board goes with its panel, the runner runs on with the pursuer far.
+    PanelShowUseItem::RemoveProgress(TypeItems::hoverboard);
     Modules::distanceEnemy = 2;
     statusHero = StatusHero::run;
   } else {
@@ -150,27 +150,9 @@ void HeroController::RebornSkis() {
   GameObject* runner = Modules::mainCharacter.Get();
   Vector3 center = runner ? runner->transform->position() : transform->position();
   ClearWayAround(center, Modules::rangeReborn * Modules::speedGame, false);
-  EndItemPanels(TypeItems::hoverboard);
+  PanelShowUseItem::RemoveProgress(TypeItems::hoverboard);  // the board goes with its panel
   Modules::distanceEnemy = 2;
   statusHero = StatusHero::run;
-}
-
-void HeroController::EndItemPanels(TypeItems kind) {
-  if (RunnerSeams::removeItemPanels) {
-    RunnerSeams::removeItemPanels(kind);
-    return;
-  }
-  // Until the power-ups end their own panels: the panels go and, for a board, the board.
-  if (GameObject* container = Modules::containMesItems.Get()) {
-    std::vector<PanelShowUseItem*> panels;
-    container->GetComponentsInChildren(panels);
-    for (PanelShowUseItem* panel : panels)
-      if (panel->codeItemNow == kind) Destroy(panel->gameObject);
-  }
-  if (kind != TypeItems::hoverboard) return;
-  Modules::useSkis = false;
-  Modules::RemoveModelUseItem(Modules::mainCharacter.Get(), "Skis");
-  typeAniRun = SetAniAfterFall();
 }
 
 // ---- race stop ----

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "runner/HeroController.h"
 #include "runner/PanelShowUseItem.h"
+#include "runner/PlaySparksSkis.h"
 #include "state/Modules.h"
 
 // ---- run families ----
@@ -35,6 +36,12 @@ void HeroController::SetFamily(TypeAniRun family) {
 void HeroController::HideBoard() {
   if (GameObject* board = Modules::HideModelUseItem(Modules::mainCharacter.Get(), "Skis"))
     skisHide = board;
+}
+
+void HeroController::PlayBoardSparks(bool left) {
+  GameObject* board = skisNow.Get();
+  if (auto* sparks = board ? board->GetComponent<PlaySparksSkis>() : nullptr)
+    sparks->PlayParticle(left);
 }
 
 void HeroController::SetAniAddMagnet() {
