@@ -11,6 +11,7 @@ nlohmann::json Written(const FrameTimes& t) {
 void WriteFrameStats(nlohmann::json& s) {
   s["frames"] = FrameStats::frames();
   s["frameMicroseconds"] = Written(FrameStats::Frame());
+  s["shownFramesPerSecond"] = FrameStats::ShownPerSecond();
   nlohmann::json phases = nlohmann::json::object();
   for (int p = 0; p < static_cast<int>(FramePhase::Count); ++p)
     phases[FramePhaseName(static_cast<FramePhase>(p))] =

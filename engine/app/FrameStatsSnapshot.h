@@ -4,6 +4,8 @@
 //
 //   frames                   frames run so far
 //   frameMicroseconds        {p50, p99, max} of the whole frame
+//   shownFramesPerSecond     frames per second of wall time over the recent frames, pacing
+//                            included (1e6 / frameMicroseconds.p50 is the rate the work allows)
 //   phaseMicroseconds        {physics, updates, animation, ui, renderSubmit, gpuWait}, each
 //                            {p50, p99, max}; what the frame spends outside them (timed
 //                            destroys, the scene load's finish) counts in the frame alone

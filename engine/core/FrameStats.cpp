@@ -24,7 +24,16 @@ const char* FramePhaseName(FramePhase phase) {
 void FrameStats::BeginFrame() {
   spent_.fill(0);
   allocationsAtStart_ = HeapCount::OnThisThread();
-  frameStart_ = std::chrono::steady_clock::now();
+  auto now = std::chrono::steady_clock::now();
+  if (frames_ > 0) intervals_[intervalCount_++ % kWindow] = Microseconds(now - frameStart_);
+  frameStart_ = now;
+}
+
+float FrameStats::ShownPerSecond() {
+  const int count = static_cast<int>(std::min<long long>(intervalCount_, kWindow));
+  float total = 0;
+  for (int i = 0; i < count; ++i) total += intervals_[i];
+  return total > 0 ? static_cast<float>(count) * 1e6f / total : 0.0f;
 }
 
 void FrameStats::EndFrame() {
@@ -62,6 +71,8 @@ void FrameStats::Reset() {
   for (auto& series : samples_) series.fill(0);
   spent_.fill(0);
   most_.fill(0);
+  intervals_.fill(0);
+  intervalCount_ = 0;
   frames_ = 0;
   allocationsAtStart_ = 0;
   allocationsLast_ = allocationsMost_ = -1;

@@ -39,6 +39,9 @@ class FrameStats {
 
   static FrameTimes Phase(FramePhase phase) { return Times(static_cast<int>(phase)); }
   static FrameTimes Frame() { return Times(kSeries - 1); }
+  // Frames shown per second of wall time over the recent frames: from one frame's start to the
+  // next, so the pacing sleep counts. 1 / Frame().p50 is what the work alone would allow.
+  static float ShownPerSecond();
   static long long frames() { return frames_; }
   static int drawCalls() { return drawCalls_; }
   static long long triangles() { return triangles_; }
@@ -55,6 +58,8 @@ class FrameStats {
   static inline std::array<float, kSeries> spent_{};  // this frame so far, microseconds
   static inline std::array<float, kSeries> most_{};
   static inline std::chrono::steady_clock::time_point frameStart_{};
+  static inline std::array<float, kWindow> intervals_{};  // start to start, microseconds
+  static inline long long intervalCount_ = 0;
   static inline long long frames_ = 0;
   static inline long long allocationsAtStart_ = 0;
   static inline long long allocationsLast_ = -1, allocationsMost_ = -1, allocationsTotal_ = 0;

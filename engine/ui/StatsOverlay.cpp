@@ -22,9 +22,9 @@ StatsOverlay* StatsOverlay::Install() {
   root->AddComponent<Canvas>()->sortingOrder = kAboveEverything;
   root->AddComponent<RectTransform>()->Stretch();
   auto* overlay = root->AddComponent<StatsOverlay>();
-  // Tall enough for the nine lines of Describe at the text's size, 4 px below the top.
+  // Tall enough for the ten lines of Describe at the text's size, 4 px below the top.
   RectTransform* box =
-      UiBuild::Element("StatsPanel", root->transform, {0, 1}, {150, -94}, {290, 180});
+      UiBuild::Element("StatsPanel", root->transform, {0, 1}, {150, -104}, {290, 200});
   UiBuild::Panel(box, kShade)->raycastTarget = false;
   Label* label = UiBuild::Text(UiBuild::Filling("StatsText", box->transform, 6), "",
                                Fonts::ForLanguage("EN", FontRole::Body), 13, TextAnchor::UpperLeft);
@@ -39,9 +39,11 @@ StatsOverlay* StatsOverlay::Install() {
 std::string StatsOverlay::Describe() {
   FrameTimes frame = FrameStats::Frame();
   char line[160];
-  std::snprintf(line, sizeof line, "%.0f fps  p50 %.2f  p99 %.2f  max %.0f ms\n",
-                frame.p50 > 0 ? 1e6f / frame.p50 : 0.0f, frame.p50 / 1000, frame.p99 / 1000,
-                frame.max / 1000);
+  // Shown: frames per wall second. Work: what the frame's own time would allow, pacing aside.
+  std::snprintf(line, sizeof line,
+                "%.0f fps shown  %.0f by work\np50 %.2f  p99 %.2f  max %.0f ms\n",
+                FrameStats::ShownPerSecond(), frame.p50 > 0 ? 1e6f / frame.p50 : 0.0f,
+                frame.p50 / 1000, frame.p99 / 1000, frame.max / 1000);
   std::string out = line;
   for (int p = 0; p < static_cast<int>(FramePhase::Count); ++p) {
     FrameTimes t = FrameStats::Phase(static_cast<FramePhase>(p));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "engine/core/FrameStats.h"
 
@@ -54,6 +55,19 @@ TEST_F(FrameStatsTest, LaunchMomentsAreKeptFromTheirFirstTime) {
   FrameStats::MarkLaunch(LaunchMark::Playable);
   EXPECT_EQ(FrameStats::LaunchMilliseconds(LaunchMark::FirstFrame), first);
   EXPECT_EQ(FrameStats::LaunchMilliseconds(LaunchMark::Playable), playable);
+}
+
+TEST_F(FrameStatsTest, TheShownRateCountsTheTimeBetweenFramesNotOnlyTheirWork) {
+  EXPECT_EQ(FrameStats::ShownPerSecond(), 0) << "no frame yet";
+  // Frames of almost no work, 10 ms apart, as a paced loop sleeping between them.
+  for (int i = 0; i < 6; ++i) {
+    Frame(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  float shown = FrameStats::ShownPerSecond();
+  EXPECT_GT(shown, 0);
+  EXPECT_LE(shown, 100.5f) << "no more than one frame per 10 ms was shown";
+  EXPECT_GT(1e6f / FrameStats::Frame().p50, 2 * shown) << "the work alone allows far more";
 }
 
 TEST_F(FrameStatsTest, AllocationsReadUnknownWhereTheProgramDoesNotCountThem) {
