@@ -72,6 +72,8 @@ class PageMainGame : public SwipeThresholds {
   bool restartByItself = false;
   // Scaled time at which the last run entered play; -1 before the first.
   static inline float startedAt = -1;
+  // Game seconds into the run in play; -1 while none is.
+  static float RunSeconds();
   // Scaled time of the last return to the menu (the track's reset); -1 before the first.
   static inline float resetAt = -1;
   float pauseAfterRun = 2.5f;

@@ -111,6 +111,10 @@ void PageMainGame::RunStartAnimation() {
   StartPlay();
 }
 
+float PageMainGame::RunSeconds() {
+  return Modules::statusGame == StatusGame::play && startedAt >= 0 ? Time::time - startedAt : -1;
+}
+
 void PageMainGame::StartPlay() {
   mesAniStart = false;
   HeroController* runner = Runner();

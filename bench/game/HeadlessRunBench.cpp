@@ -35,7 +35,6 @@
 #include "engine/core/FrameStats.h"
 #include "engine/core/HeapCount.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/Boot.h"
 #include "pages/PageMainGame.h"
@@ -124,11 +123,6 @@ void PrintTrace() {
   }
 }
 
-float RunSeconds() {
-  return Modules::statusGame == StatusGame::play && PageMainGame::startedAt >= 0
-             ? Time::time - PageMainGame::startedAt
-             : -1;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,16 +169,16 @@ int main(int argc, char** argv) {
   bool first = true;
   for (float mark : marks) {
     const long long limit = frames + budget;
-    while (RunSeconds() < mark && frames < limit) frame(), ++frames;
-    bool scaled = RunSeconds() < mark;
+    while (PageMainGame::RunSeconds() < mark && frames < limit) frame(), ++frames;
+    bool scaled = PageMainGame::RunSeconds() < mark;
     std::vector<double> spent;
     long long allocations = 0, mostInAFrame = 0;
     // A measurement taken across a run's end is taken again, in a scaled run up to five times.
     for (int attempt = 0; attempt < 5; ++attempt) {
       if (scaled) {
-        while (RunSeconds() < 1) frame(), ++frames;
+        while (PageMainGame::RunSeconds() < 1) frame(), ++frames;
         const TerrainController* track = TerrainController::Main();
-        float missing = mark - RunSeconds();
+        float missing = mark - PageMainGame::RunSeconds();
         Modules::speedGame =
             std::min(Modules::maxSpeedGame,
                      Modules::speedGame + missing / track->timeChangeSpeed * track->stepSpeedMove);

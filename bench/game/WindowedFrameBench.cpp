@@ -20,14 +20,12 @@
 #include "engine/app/Input.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "game/Boot.h"
 #include "pages/PageMainGame.h"
-#include "state/Modules.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -41,11 +39,6 @@ double ProcessorSeconds() {
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-float RunSeconds() {
-  return Modules::statusGame == StatusGame::play && PageMainGame::startedAt >= 0
-             ? Time::time - PageMainGame::startedAt
-             : -1;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,7 +81,7 @@ int main(int argc, char** argv) {
     backend->Present();
     FrameStats::EndFrame();
   };
-  for (long long i = 0; i < 3600LL * 60 && RunSeconds() < kRunSeconds; ++i) frame();
+  for (long long i = 0; i < 3600LL * 60 && PageMainGame::RunSeconds() < kRunSeconds; ++i) frame();
   backend->renderer().device()->Finish();
   std::vector<double> wall;
   wall.reserve(measured);
@@ -110,7 +103,7 @@ int main(int argc, char** argv) {
       "{\"seed\": %llu, \"frames\": %d, \"runSeconds\": %.1f, \"fpsMedian\": %.1f, "
       "\"fpsMean\": %.1f, \"processorMillisecondsPerFrame\": %.3f, \"drawCalls\": %d, "
       "\"triangles\": %lld, \"direct\": %s}\n",
-      seed, measured, RunSeconds(), 1e6 / wall[wall.size() / 2], measured / seconds,
+      seed, measured, PageMainGame::RunSeconds(), 1e6 / wall[wall.size() / 2], measured / seconds,
       processor * 1000 / measured, FrameStats::drawCalls(), FrameStats::triangles(),
       backend->renderer().device()->direct() ? "true" : "false");
   return 0;
