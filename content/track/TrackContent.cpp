@@ -164,7 +164,7 @@ std::string CheckTrackThemes(const TrackContent& content, const TrackContentRule
 }
 
 FairSegment FairSegmentOf(const SegmentDesign& design) {
-  FairSegment fair{design.code, design.length, {}};
+  FairSegment fair{design.code, design.length, {}, {}};
   auto add = [&](const BarrierDesign& b) {
     const BarrierShape& shape = ShapeOf(b.kind);
     float z = b.z;

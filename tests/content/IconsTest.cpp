@@ -54,8 +54,9 @@ TEST(Icons, EveryPictureIsAnOutlinedDrawingOnAClearGround) {
     const Image& image = icon.sprite->texture->image();
     // A page picture names its size ("256x72"); an icon is a square of 128.
     int w = 128, h = 128;
-    if (icon.slot == "pageArt" && !icon.value.empty())
+    if (icon.slot == "pageArt" && !icon.value.empty()) {
       ASSERT_EQ(std::sscanf(icon.value.c_str(), "%dx%d", &w, &h), 2) << icon.picture;
+    }
     ASSERT_EQ(image.width, w) << icon.picture;
     ASSERT_EQ(image.height, h) << icon.picture;
     for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})

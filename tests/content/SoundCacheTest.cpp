@@ -119,8 +119,9 @@ TEST(GameSoundsCacheTest, ACutCacheIsRefusedLoggedAndTheSoundsAreMadeAgain) {
     EXPECT_TRUE(SameClips(GameSounds::Load(dir.path), made));
     ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
     for (const auto& line : log.lines)
-      if (line.level == LogLevel::Warning)
+      if (line.level == LogLevel::Warning) {
         EXPECT_NE(line.text.find("refused"), std::string::npos) << line.text;
+      }
   }
   EXPECT_EQ(ReadAll(path), whole);
 }

@@ -116,7 +116,9 @@ TEST(HeadlessRun, SnapshotListsTheBarriersOfTheLaidSegments) {
       EXPECT_LE(lane, 1);
       EXPECT_GT(b["length"].get<float>(), 0);
       // A standing barrier stays on its segment; a moving one may have driven ahead of it.
-      if (!b["moving"].get<bool>()) EXPECT_LT(std::abs(b["z"].get<float>() - z), 40);
+      if (!b["moving"].get<bool>()) {
+        EXPECT_LT(std::abs(b["z"].get<float>() - z), 40);
+      }
     }
   }
   // Two minutes in, the run is past the plain start: the segments ahead carry barriers.
@@ -189,7 +191,9 @@ TEST(HeadlessRun, CrashesEndRunsThatAreSettledOnceAndSaved) {
   EXPECT_TRUE(keys["SaveCoin"]["checks"].get<bool>());
   EXPECT_EQ(keys["SaveBonusWinFirst"]["value"], "1;0;0") << "paid once";
   std::string best = keys["SaveScore"]["value"].get<std::string>();
-  if (!best.empty()) EXPECT_EQ(best, std::to_string(std::lrint(run["totalScore"].get<double>())));
+  if (!best.empty()) {
+    EXPECT_EQ(best, std::to_string(std::lrint(run["totalScore"].get<double>())));
+  }
   // Adverts asked: the start's return to the menu, then for every run its settlement and the
   // return that starts the next one (not yet made while the last run is settled and waiting).
   int asked = 1 + 2 * runs - (run["settled"].get<bool>() ? 1 : 0);

@@ -287,10 +287,18 @@ TEST_F(RunFlow, MissionRewardsRoundCoinsToHundredsAndKeepTheCeilings) {
     EXPECT_EQ(Modules::totalScoreBooster, c.boosters) << c.kind << " " << c.value;
     EXPECT_EQ(Modules::totalHeadStart, c.headStarts) << c.kind << " " << c.value;
     // Each grant is saved as it lands.
-    if (c.kind == 0) EXPECT_EQ(Saved("SaveCoin"), std::to_string(c.coins));
-    if (c.kind == 1 && c.value > 0) EXPECT_EQ(Saved("SaveKey"), std::to_string(c.keys));
-    if (c.kind == 4) EXPECT_EQ(Saved("SaveScoreBooster"), "7");
-    if (c.kind == 3) EXPECT_EQ(Saved("SaveHeadStart"), "10");
+    if (c.kind == 0) {
+      EXPECT_EQ(Saved("SaveCoin"), std::to_string(c.coins));
+    }
+    if (c.kind == 1 && c.value > 0) {
+      EXPECT_EQ(Saved("SaveKey"), std::to_string(c.keys));
+    }
+    if (c.kind == 4) {
+      EXPECT_EQ(Saved("SaveScoreBooster"), "7");
+    }
+    if (c.kind == 3) {
+      EXPECT_EQ(Saved("SaveHeadStart"), "10");
+    }
   }
 }
 

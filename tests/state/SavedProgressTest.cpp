@@ -150,7 +150,9 @@ TEST_F(SavedProgress, EverySavedValueComesBackAtTheNextLaunchInItsFormat) {
   for (const Case& c : cases) {
     c.set();
     c.save();
-    if (!c.stored.empty()) EXPECT_EQ(store().GetString(c.key), c.stored) << c.key;
+    if (!c.stored.empty()) {
+      EXPECT_EQ(store().GetString(c.key), c.stored) << c.key;
+    }
   }
   Launch();
   for (const Case& c : cases) EXPECT_TRUE(c.loaded()) << c.key;

@@ -27,8 +27,8 @@ LaneObstacle Wall(int lane, float z, float length) {
 }
 
 std::string Check(std::vector<LaneObstacle> obstacles, float length = 200) {
-  FairSegment plain{"P00", 100, {}};
-  FairSegment tested{"T01", length, std::move(obstacles)};
+  FairSegment plain{"P00", 100, {}, {}};
+  FairSegment tested{"T01", length, std::move(obstacles), {}};
   return CheckSceneFair(4, {&plain, &tested, &plain}, {Reach()}, FairWorld{});
 }
 
@@ -90,8 +90,8 @@ TEST(Fairness, ATrainComingTowardTheRunnerClosesTheGapSooner) {
 }
 
 TEST(Fairness, TheJoinBackToTheStartIsWalkedToo) {
-  FairSegment start{"S00", 50, {Wall(-1, 0, 20), Wall(0, 0, 20)}};
-  FairSegment end{"E00", 50, {Wall(1, 30, 20), Wall(0, 30, 20)}};
+  FairSegment start{"S00", 50, {Wall(-1, 0, 20), Wall(0, 0, 20)}, {}};
+  FairSegment end{"E00", 50, {Wall(1, 30, 20), Wall(0, 30, 20)}, {}};
   std::string error = CheckSceneFair(1, {&start, &end}, {Reach()}, FairWorld{});
   EXPECT_NE(error.find("segment \"S00\""), std::string::npos) << error;
 }

@@ -178,9 +178,10 @@ TEST_F(Pursuer, MovesBetweenNearAndFarWhenTheDistanceChanges) {
     EXPECT_EQ(Cues(Modules::audioPoNear), std::string(c.cue) == "near") << c.name;
     EXPECT_EQ(Cues(Modules::audioPoFar), std::string(c.cue) == "far") << c.name;
     EXPECT_EQ(enemy->MeshShown(), c.shownOnTheWay) << c.name;
-    if (c.endZ != startZ)
+    if (c.endZ != startZ) {
       EXPECT_NEAR(std::abs(at().z - startZ), 15 * Modules::speedGame * 0.5f, 0.25f)
           << c.name << ": 15 units a second at game speed 1";
+    }
     Seconds(3);
     EXPECT_EQ(at().z, c.endZ) << c.name;
     EXPECT_FALSE(enemy->mesMoveNearFar) << c.name;

@@ -29,7 +29,9 @@ TEST_P(MixerPitchTest, PitchResamplesTheTone) {
   double wanted = Strength(out, Rate, c.expectedHz);
   EXPECT_GT(wanted, 0.2);
   for (double other : {440.0, 660.0, 880.0, 220.0})
-    if (other != c.expectedHz) EXPECT_LT(Strength(out, Rate, other), wanted / 10) << other << " Hz";
+    if (other != c.expectedHz) {
+      EXPECT_LT(Strength(out, Rate, other), wanted / 10) << other << " Hz";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitches, MixerPitchTest,
