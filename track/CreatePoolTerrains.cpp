@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackContentCheck.h"
 
@@ -61,6 +63,16 @@ void CreatePoolTerrains::BuildOne() {
   ++runTime;
   ++indexJ;
   CloseFinishedScenes();
+  if (runTime == totalObject) ReservePhysics();
+}
+
+void CreatePoolTerrains::ReservePhysics() const {
+  PhysicsWorld* physics = PhysicsWorld::Find();
+  if (!physics) return;
+  // Every segment of the pool live at once is more than a run lays, so the run never grows it.
+  std::vector<Collider*> pooled;
+  gameObject->GetComponentsInChildren<Collider>(pooled, true);
+  physics->ReserveColliders(pooled.size() + physics->colliders().size());
 }
 
 void CreatePoolTerrains::CloseFinishedScenes() {

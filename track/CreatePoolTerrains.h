@@ -34,4 +34,6 @@ class CreatePoolTerrains : public Component {
  private:
   void BuildOne();
   void CloseFinishedScenes();
+  // Room in the physics world for the pool's colliders, made while the track loads.
+  void ReservePhysics() const;
 };

@@ -132,7 +132,8 @@ void ItemInformation::ShowItemsAt(float z) {
 }
 
 bool ItemInformation::IsPulled() const {
-  return GetComponent<MoveToMagnet>() != nullptr;
+  auto* pull = GetComponent<MoveToMagnet>();
+  return pull && pull->Pulling();
 }
 
 bool ItemInformation::FirstChildShown() const {

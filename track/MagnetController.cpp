@@ -50,8 +50,5 @@ void MagnetController::FixedUpdate() {
 }
 
 void MagnetController::SetupCoins(GameObject& coinSet, GameObject& objectFollow) {
-  auto* pull = coinSet.AddComponent<MoveToMagnet>();
-  pull->myMagnet = &objectFollow;
-  pull->speedMove = speedMove;
-  pull->radiusEnd = radiusEnd;
+  MoveToMagnet::Of(coinSet).Pull(objectFollow, speedMove, radiusEnd);
 }

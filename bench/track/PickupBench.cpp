@@ -60,10 +60,7 @@ struct CoinWorld {
     for (int i = 0; i < kPulled; ++i) {
       GameObject* coin = PickupObjects::Build(segment->transform, TypeItems::coin);
       coin->transform->localPosition = {static_cast<float>(i % 5) - 2, 1, 3 + 0.3f * i};
-      auto* pull = coin->AddComponent<MoveToMagnet>();
-      pull->myMagnet = holder;
-      pull->speedMove = 1e-6f;
-      pull->radiusEnd = 0.01f;
+      MoveToMagnet::Of(*coin).Pull(*holder, 1e-6f, 0.01f);
     }
     for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
     for (Transform* row : displays->transform->children())

@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "track/ItemInformation.h"
+#include "track/MoveToMagnet.h"
 
 namespace {
 // Power-ups are drawn larger than coins, so they read as something special from far away.
@@ -73,6 +74,8 @@ GameObject* PickupObjects::Build(Transform* parent, TypeItems kind, bool heightI
   if (root->transform->childCount() > 0) item->meshShow = root->transform->GetChild(0)->gameObject;
   // Coins turn quicker than power-ups, so a row glitters.
   item->speedRotate = coin ? 180 : 90;
+  // Made with the coin, so that a magnet's pull adds nothing to it in the run.
+  if (coin) MoveToMagnet::Of(*root);
   return root;
 }
 

@@ -139,6 +139,17 @@ void PhysicsWorld::AddCollider(Collider& c) {
   pendingColliders_.push_back(&c);
 }
 
+void PhysicsWorld::ReserveColliders(size_t count) {
+  count = std::min<size_t>(count, PhysicsEngine::maxColliders);
+  colliders_.reserve(count);
+  pendingColliders_.reserve(count);
+  queryBoxes_.reserve(count + bodies_.size());
+  engine_->world.getCollisionObjectArray().reserve(static_cast<int>(count + bodies_.size()));
+  spareColliderStates_.reserve(count);
+  while (colliders_.size() + spareColliderStates_.size() < count)
+    spareColliderStates_.push_back(std::make_unique<ColliderState>());
+}
+
 void PhysicsWorld::RemoveCollider(Collider& c) {
   if (!c.state_) return;
   queryBoxesValid_ = false;

@@ -53,6 +53,9 @@ class PhysicsWorld : public WorldSystem {
   void RemoveCollider(Collider& collider);
   void AddBody(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
+  // Room for this many colliders live at once, made now: a pool of objects built ahead (the
+  // track's segments) then goes live in the run without growing anything.
+  void ReserveColliders(size_t count);
 
   bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                int layerMask);

@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "track/ItemInformation.h"
+#include "track/MoveToMagnet.h"
 
 TEST(PickupContent, EveryKindThatIsSeenHasALookOfItsOwn) {
   std::map<const Mesh*, int> used;
@@ -50,6 +51,11 @@ TEST(PickupContent, APickupsTriggerIsOnItsRootAndItsLookIsTheFirstChild) {
   auto* item = coin->GetComponent<ItemInformation>();
   ASSERT_TRUE(item);
   EXPECT_EQ(item->meshShow.Get(), coin->transform->GetChild(0)->gameObject);
+  // A magnet switches the coin's pull on; it adds nothing to the coin in the run.
+  auto* pull = coin->GetComponent<MoveToMagnet>();
+  ASSERT_TRUE(pull);
+  EXPECT_FALSE(pull->enabled());
+  EXPECT_FALSE(item->IsPulled());
   GameObject* mission = PickupObjects::Build(nullptr, TypeItems::missions);
   EXPECT_EQ(mission->transform->childCount(), 0) << "its model comes with the mission data";
 }

@@ -213,6 +213,32 @@ TEST_F(Pickups, TheMagnetBringsInEachCoinOnceAndPutsItBackUnderItsSegment) {
   EXPECT_TRUE(coin->GetComponent<SphereCollider>()->enabled());
 }
 
+TEST_F(Pickups, ACoinIsPulledAgainAtItsNextLayingByTheSamePull) {
+  GameObject* segment = GameObject::Create("Segment");
+  ItemInformation* item = Coin({0, 1, 6}, segment->transform);
+  GameObject* coin = item->gameObject;
+  MoveToMagnet* pull = nullptr;
+  auto* magnet = runner->AddComponent<MagnetController>();
+  magnet->speedMove = 0.5f;
+  magnet->radiusEnd = 0.5f;
+  for (int laying = 1; laying <= 2; ++laying) {
+    coin->SetActive(true);
+    coin->transform->localPosition = {0, 1, 6};
+    item->CallStart();
+    coin->transform->GetChild(0)->gameObject->SetActive(true);
+    EXPECT_FALSE(item->IsPulled());
+    magnet->SetupCoins(*coin, *runner);
+    EXPECT_TRUE(item->IsPulled());
+    if (!pull) pull = coin->GetComponent<MoveToMagnet>();
+    Step(60);
+    EXPECT_EQ(Modules::coinPlayer, laying);
+    EXPECT_FALSE(item->IsPulled());
+    EXPECT_EQ(coin->transform->parent(), segment->transform);
+  }
+  EXPECT_EQ(coin->GetComponents<MoveToMagnet>(), std::vector<MoveToMagnet*>{pull})
+      << "one pull, switched on and off";
+}
+
 TEST_F(Pickups, APullEndsUncountedWhenTheRunEnds) {
   ItemInformation* coin = Coin({0, 1, 8});
   coin->CallStart();

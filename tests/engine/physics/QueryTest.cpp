@@ -150,3 +150,19 @@ TEST_F(PhysicsScene, SnapshotListsBodiesAndContacts) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsScene, CollidersGoingLiveInReservedRoomAreFoundWhereTheyStand) {
+  physics.ReserveColliders(8);
+  GameObject* near = Box("Near", {0, 0, 2}, {1, 1, 1});
+  GameObject* moved = Box("Moved", {0, 0, -2}, {1, 1, 1}, true);
+  moved->SetActive(false);
+  moved->transform->localPosition = {10, 0, 0};
+  moved->SetActive(true);
+  std::vector<Collider*> found = Physics::OverlapSphere({0, 0, 0}, 2);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->gameObject, near);
+  found = Physics::OverlapSphere({10, 0, 0}, 1);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->gameObject, moved);
+  EXPECT_EQ(physics.colliders().size(), 2u);
+}
