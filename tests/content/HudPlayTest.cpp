@@ -74,36 +74,13 @@ TEST_F(HudPlayContent, NothingOverlapsAndTheTopKeepsClearOfTheNotch) {
   for (GameObject* hidden : {hud.panelHighScoreNow.Get(), hud.panelMissions.Get(),
                              hud.panelChallenge.Get(), hud.panelGameGuide.Get()})
     hidden->SetActive(true);
-  const char* parts[] = {"TextCoinPlayPlate",   "ButtonPause",       "TextScorePlayPlate",
-                         "TextXPointPlayPlate", "PanelHighScoreNow", "PanelMissions",
-                         "PanelChallenge",      "ContainButtonBuy",  "PanelGameGuide"};
-  struct Screen_ {
-    int w, h, notch;
-  };
-  for (Screen_ screen : {Screen_{200, 356, 0}, Screen_{480, 800, 0}, Screen_{720, 1280, 90},
-                         Screen_{1080, 2400, 140}, Screen_{1536, 2048, 0}, Screen_{800, 480, 0}}) {
-    SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
-    Screen::width = screen.w;
-    Screen::height = screen.h;
-    Screen::safeAreaTop = screen.notch;
-    Frame();
-    Frame();  // the safe area follows the inset, then the layout
-    std::vector<OverlayRect> rects;
-    for (const char* name : parts) {
-      Transform* part = hud.containUIPlay->transform->Find("SafeArea")->Find(name);
-      ASSERT_NE(part, nullptr) << name;
-      OverlayRect r = part->gameObject->GetComponent<RectTransform>()->screenRect();
-      EXPECT_GE(r.x, 0) << name;
-      EXPECT_LE(r.x + r.width, screen.w + 0.5f) << name;
-      EXPECT_LE(r.y + r.height, screen.h - screen.notch + 0.5f) << name << " under the notch";
-      for (size_t i = 0; i < rects.size(); ++i) {
-        const OverlayRect& o = rects[i];
-        bool apart = r.x >= o.x + o.width || o.x >= r.x + r.width || r.y >= o.y + o.height ||
-                     o.y >= r.y + r.height;
-        EXPECT_TRUE(apart) << name << " meets " << parts[i];
-      }
-      rects.push_back(r);
-    }
+  const std::vector<std::string> parts = {
+      "TextCoinPlayPlate",   "ButtonPause",       "TextScorePlayPlate",
+      "TextXPointPlayPlate", "PanelHighScoreNow", "PanelMissions",
+      "PanelChallenge",      "ContainButtonBuy",  "PanelGameGuide"};
+  Transform* safeArea = hud.containUIPlay->transform->Find("SafeArea");
+  for (TestScreen screen : screens) {
+    ExpectLaidApart(screen, parts, [&](const std::string& name) { return safeArea->Find(name); });
   }
 }
 }  // namespace

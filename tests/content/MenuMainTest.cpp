@@ -69,36 +69,12 @@ TEST_F(MenuMainContent, NothingOverlapsAndTheTopKeepsClearOfTheNotch) {
       "TextTotalSkisPlate", "TextTotalKeysPlate", "TextGameName", "TapToPlay",    "Hand",
       "ButtonTopRun",       "ButtonHero",         "ButtonShop",   "ButtonOnline", "ButtonMissions",
       "ButtonChallenge",    "ButtonSetting"};
-  struct Screen_ {
-    int w, h, notch;
-  };
-  for (Screen_ screen : {Screen_{200, 356, 0}, Screen_{480, 800, 0}, Screen_{720, 1280, 90},
-                         Screen_{1080, 2400, 140}, Screen_{1536, 2048, 0}, Screen_{800, 480, 0}}) {
-    SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
-    Screen::width = screen.w;
-    Screen::height = screen.h;
-    Screen::safeAreaTop = screen.notch;
-    Frame();
-    Frame();  // the safe area follows the inset, then the layout
-    std::vector<OverlayRect> rects;
-    for (const std::string& name : parts) {
-      Transform* part = menu.containUIMenu->transform->FindDeep(name);
-      ASSERT_NE(part, nullptr) << name;
-      OverlayRect r = part->gameObject->GetComponent<RectTransform>()->screenRect();
-      EXPECT_GE(r.x, 0) << name;
-      EXPECT_LE(r.x + r.width, screen.w + 0.5f) << name;
-      EXPECT_GE(r.y, 0) << name;
-      EXPECT_LE(r.y + r.height, screen.h - screen.notch + 0.5f) << name << " under the notch";
-      // The tapping hand hangs under its line and pulses with it: touching is apart.
-      constexpr float kTouch = 0.5f;
-      for (size_t i = 0; i < rects.size(); ++i) {
-        const OverlayRect& o = rects[i];
-        bool apart = r.x >= o.x + o.width - kTouch || o.x >= r.x + r.width - kTouch ||
-                     r.y >= o.y + o.height - kTouch || o.y >= r.y + r.height - kTouch;
-        EXPECT_TRUE(apart) << name << " meets " << parts[i];
-      }
-      rects.push_back(r);
-    }
+  // The tapping hand hangs under its line and pulses with it: touching is apart.
+  for (TestScreen screen : screens) {
+    ExpectLaidApart(
+        screen, parts,
+        [&](const std::string& name) { return menu.containUIMenu->transform->FindDeep(name); },
+        0.5f);
   }
 }
 }  // namespace
