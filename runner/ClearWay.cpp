@@ -1,7 +1,6 @@
 #include "runner/ClearWay.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "runner/PickupDispatch.h"
@@ -22,10 +21,7 @@ bool HideBarrier(BarrierInformation& record) {
 
 // How far ahead a barrier is that reaches the runner within kLandingClearTime.
 float LandingReach(const TerrainController& track, const BarrierController& barrier) {
-  float own = barrier.speedMove < 0 && Time::fixedDeltaTime > 0
-                  ? -barrier.speedMove / Time::fixedDeltaTime  // per physics step at game speed 1
-                  : 0;
-  return kLandingClearTime * Modules::speedGame * (track.numEditSpeed + own);
+  return kLandingClearTime * Modules::speedGame * barrier.ApproachSpeed(track);
 }
 
 bool HidePickup(GameObject& object, bool keepGates) {

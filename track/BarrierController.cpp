@@ -25,10 +25,13 @@ float BarrierController::ClearStretch() const {
   // driving toward the runner on its own covers more in that time, so its stretch is longer.
   float stretch = Modules::rangeTakeOff;
   const TerrainController* track = TerrainController::Main();
-  if (speedMove >= 0 || !track || track->numEditSpeed <= 0 || Time::fixedDeltaTime <= 0)
-    return stretch;
-  float own = -speedMove / Time::fixedDeltaTime;  // units a second at game speed 1
-  return stretch * (1 + own / track->numEditSpeed);
+  if (!track || track->numEditSpeed <= 0) return stretch;
+  return stretch * ApproachSpeed(*track) / track->numEditSpeed;
+}
+
+float BarrierController::ApproachSpeed(const TerrainController& track) const {
+  float own = speedMove < 0 && Time::fixedDeltaTime > 0 ? -speedMove / Time::fixedDeltaTime : 0;
+  return track.numEditSpeed + own;
 }
 
 void BarrierController::CallStart() {

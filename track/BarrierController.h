@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+class TerrainController;
+
 class BarrierController : public Component {
  public:
   float lengthBarrier = 1;  // extent along z; the origin is its centre
@@ -24,6 +26,9 @@ class BarrierController : public Component {
   // The reset at a laying: hidden around the runner at a run's start, shown or replaced by roll.
   void CallStart();
   void ResetBarrier() { startNow = false; }
+  // Units a second at game speed 1 at which the barrier comes at the runner: the track's speed,
+  // and for a train driving toward the runner its own speed too.
+  float ApproachSpeed(const TerrainController& track) const;
   void FixedUpdate() override;
 
  private:
