@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "content/track/BarrierBuilder.h"
 #include "content/track/BarrierShapes.h"
@@ -32,7 +34,7 @@ MeshPtr RailsMesh(const SegmentDesign& d) {
     for (float side : {-0.75f, 0.75f})
       b.Box({x + side, 0.26f, 0}, {0.16f, 0.22f, d.length}, s.rail);
   }
-  return b.Build(d.code + "-Rails");
+  return b.Build(s.name + "-" + std::to_string(static_cast<int>(d.length)) + "-Rails");
 }
 
 void CitySide(MeshBuilder& b, const SegmentDesign& d, float sign, Dice& dice) {
@@ -153,15 +155,21 @@ MeshPtr SidesMesh(const SegmentDesign& d) {
   return b.Build(d.code + "-TwoSide");
 }
 
-// Meshes are made once per design and shared by every copy of it.
+// Meshes are made once per design and shared by every copy of it. The rails depend only on
+// the style and the length, so designs alike in both share theirs too (13 meshes for 54 designs).
 struct DesignMeshes {
   MeshPtr rails, sides;
 };
 
 const DesignMeshes& MeshesFor(const SegmentDesign& d) {
   static std::map<std::string, DesignMeshes> cache;
+  static std::map<std::pair<std::string, float>, MeshPtr> rails;
   DesignMeshes& m = cache[d.code];
-  if (!m.rails) m = {RailsMesh(d), SidesMesh(d)};
+  if (!m.rails) {
+    MeshPtr& shared = rails[{d.style->name, d.length}];
+    if (!shared) shared = RailsMesh(d);
+    m = {shared, SidesMesh(d)};
+  }
   return m;
 }
 

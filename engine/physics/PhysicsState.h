@@ -96,14 +96,26 @@ struct BodyState {
   bool pending = false;
 };
 
+// Bullet fills its pools of contact manifolds and pair algorithms up front, touching every
+// element; its defaults (4096 of each, 4.4 MB resident) suit crowded simulations. A run has a
+// few touching pairs at a time (3 at most in a measured run); past the pool Bullet allocates.
+inline btDefaultCollisionConstructionInfo PhysicsPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return pools;
+}
+
 struct PhysicsEngine {
   std::unique_ptr<btOverlapFilterCallback> filter;  // first: the pair cache points at it to the end
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PhysicsPools()};
   btCollisionDispatcher dispatcher{&configuration};
   // Sweep and prune: the whole track moves the same way every step, which keeps the sorted
-  // order and makes each move a few swaps. Bounds and capacity are settings of this engine.
+  // order and makes each move a few swaps. Bounds and capacity are settings of this engine; the
+  // capacity is allocated and touched up front (88 bytes a collider), and the game's whole
+  // track pool holds about 1500.
   static constexpr float worldExtent = 100000;
-  static constexpr unsigned maxColliders = 32768;
+  static constexpr unsigned maxColliders = 8192;
   bt32BitAxisSweep3 broadphase{btVector3(-worldExtent, -worldExtent, -worldExtent),
                                btVector3(worldExtent, worldExtent, worldExtent), maxColliders,
                                nullptr, true};

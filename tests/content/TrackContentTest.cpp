@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "content/track/TrackContent.h"
 #include "engine/core/GameObject.h"
@@ -141,6 +144,25 @@ TEST_F(BuiltContent, EveryCopyCarriesItsDesign) {
       EXPECT_NE(r.transform->Find("Pickups"), nullptr);
     }
   }
+}
+
+// Rails look the same on every segment of a style and a length: one mesh for all of them.
+TEST_F(BuiltContent, SegmentsAlikeInStyleAndLengthShareOneRailsMesh) {
+  std::map<std::pair<std::string, float>, const Mesh*> railsFor;
+  std::set<const Mesh*> meshes;
+  for (size_t s = 0; s < content.themes.size(); ++s)
+    for (size_t i = 0; i < pool->listUseTerrain[s].listTerrain.size(); ++i) {
+      const TerrainInformation& r = *pool->listUseTerrain[s].listTerrain[i];
+      const SegmentDesign& d = *DesignOf(content, content.themes[s].codes[i]);
+      Transform* rails = r.transform->Find("Rails");
+      ASSERT_NE(rails, nullptr) << d.code;
+      const Mesh* mesh = rails->gameObject->GetComponent<MeshRenderer>()->mesh.get();
+      auto [known, added] = railsFor.emplace(std::pair{d.style->name, d.length}, mesh);
+      EXPECT_EQ(known->second, mesh) << d.code;
+      meshes.insert(mesh);
+    }
+  EXPECT_EQ(meshes.size(), railsFor.size());
+  EXPECT_LT(railsFor.size(), content.designs.size());
 }
 
 TEST_F(BuiltContent, EveryNormalSceneLaysAnUnbrokenChainOfDistinctSegments) {
