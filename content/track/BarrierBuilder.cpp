@@ -20,6 +20,16 @@ const Color kDark{0.12f, 0.12f, 0.16f};
 const Color kGlass{0.20f, 0.32f, 0.46f};
 const Color kLamp{1.0f, 0.95f, 0.55f};
 
+// A thin plate set into the face of a body on side -1 (left) or +1 (right): its face against the
+// body lies inside it.
+BoxFaces PlateOnSide(float side) {
+  BoxFaces f;
+  (side < 0 ? f.right : f.left) = false;
+  return f;
+}
+// A plate on the body's face toward the runner: its face ahead lies inside the body.
+constexpr BoxFaces kPlateInFront{.ahead = false};
+
 // Lengthwise stripes of two colours across a panel facing the runner.
 void StripedPanel(MeshBuilder& b, Vector3 center, Vector3 size, Color a, Color c, int stripes) {
   float w = size.x / static_cast<float>(stripes);
@@ -29,7 +39,8 @@ void StripedPanel(MeshBuilder& b, Vector3 center, Vector3 size, Color a, Color c
 }
 
 void HurdleLook(MeshBuilder& b, const TrackStyle&) {
-  for (float x : {-1.45f, 1.45f}) b.Box({x, 0.6f, 0}, {0.22f, 1.2f, 0.22f}, kDark);
+  for (float x : {-1.45f, 1.45f})
+    b.Box({x, 0.6f, 0}, {0.22f, 1.2f, 0.22f}, kDark, BoxFaces::Standing());
   StripedPanel(b, {0, 0.85f, 0}, {3.2f, 0.5f, 0.16f}, kRed, kWhite, 6);
   b.Box({0, 0.25f, 0}, {3.0f, 0.08f, 0.5f}, kDark);
 }
@@ -37,7 +48,8 @@ void HurdleLook(MeshBuilder& b, const TrackStyle&) {
 void BarLook(MeshBuilder& b, const TrackStyle& s) {
   const BarrierShape& shape = ShapeOf(Kind::Bar);
   float h = shape.top - shape.bottom, mid = (shape.top + shape.bottom) * 0.5f;
-  for (float x : {-1.75f, 1.75f}) b.Box({x, shape.top * 0.5f, 0}, {0.3f, shape.top, 0.3f}, kDark);
+  for (float x : {-1.75f, 1.75f})
+    b.Box({x, shape.top * 0.5f, 0}, {0.3f, shape.top, 0.3f}, kDark, BoxFaces::Standing());
   // A board with a red lower edge: the gap under it is where the runner rolls through.
   for (float y = shape.bottom + 0.5f; y < shape.top; y += 1.2f)
     b.Box({0, y + 0.3f, 0}, {3.2f, 0.6f, 0.3f}, kYellow);
@@ -51,14 +63,17 @@ void TrainLook(MeshBuilder& b, const TrackStyle& s, float body, bool ramp, bool 
   float z0 = -total * 0.5f + (ramp ? kRampLength : 0), z1 = total * 0.5f;
   float mid = (z0 + z1) * 0.5f;
   Color paint = moving ? kRed : s.palette[(lane + 1) % s.palette.size()];
-  b.Box({0, 0.35f, mid}, {2.9f, 0.7f, body}, kDark);
-  b.Box({0, 2.5f, mid}, {3.2f, 3.6f, body}, paint);
-  b.Box({0, 4.45f, mid}, {3.0f, 0.3f, body}, Shade(paint, 0.7f));
+  // The wagon's undersides face the ground (the roof's lies on the body).
+  const BoxFaces standing = BoxFaces::Standing();
+  b.Box({0, 0.35f, mid}, {2.9f, 0.7f, body}, kDark, standing);
+  b.Box({0, 2.5f, mid}, {3.2f, 3.6f, body}, paint, standing);
+  b.Box({0, 4.45f, mid}, {3.0f, 0.3f, body}, Shade(paint, 0.7f), standing);
   // Windows along both sides and a screen at the front, so the wagon reads as a train.
   for (float z = z0 + 1.5f; z < z1 - 1.5f; z += 3)
-    for (float x : {-1.62f, 1.62f}) b.Box({x, 3.0f, z + 0.8f}, {0.06f, 1.1f, 1.6f}, kGlass);
-  b.Box({0, 3.0f, z0 - 0.02f}, {2.4f, 1.2f, 0.06f}, kGlass);
-  b.Box({0, 1.6f, z0 - 0.02f}, {3.1f, 0.35f, 0.06f}, moving ? kYellow : kWhite);
+    for (float x : {-1.62f, 1.62f})
+      b.Box({x, 3.0f, z + 0.8f}, {0.06f, 1.1f, 1.6f}, kGlass, PlateOnSide(x));
+  b.Box({0, 3.0f, z0 - 0.02f}, {2.4f, 1.2f, 0.06f}, kGlass, kPlateInFront);
+  b.Box({0, 1.6f, z0 - 0.02f}, {3.1f, 0.35f, 0.06f}, moving ? kYellow : kWhite, kPlateInFront);
   if (!ramp) return;
   // The ramp rises from the ground to the roof in front of the wagon.
   float angle = std::atan2(4.6f, kRampLength) * 57.29578f;
@@ -73,16 +88,18 @@ void TrainLook(MeshBuilder& b, const TrackStyle& s, float body, bool ramp, bool 
 
 void WallLook(MeshBuilder& b, const TrackStyle& s, float length) {
   const BarrierShape& shape = ShapeOf(Kind::WallPanel);
-  b.Box({0, shape.top * 0.5f, 0}, {shape.width, shape.top, length}, s.wall);
+  b.Box({0, shape.top * 0.5f, 0}, {shape.width, shape.top, length}, s.wall, BoxFaces::Standing());
   for (float z = -length * 0.5f + 1; z < length * 0.5f - 1; z += 4)
     for (float x : {-1.52f, 1.52f})
-      b.Box({x, 3, z + 1.5f}, {0.06f, 3, 2.6f}, s.palette[static_cast<int>(z + 50) % 3]);
-  b.Box({0, 3, -length * 0.5f - 0.03f}, {shape.width, 0.6f, 0.06f}, kYellow);
+      b.Box({x, 3, z + 1.5f}, {0.06f, 3, 2.6f}, s.palette[static_cast<int>(z + 50) % 3],
+            PlateOnSide(x));
+  b.Box({0, 3, -length * 0.5f - 0.03f}, {shape.width, 0.6f, 0.06f}, kYellow, kPlateInFront);
 }
 
 void BlockLook(MeshBuilder& b, const TrackStyle&) {
   const BarrierShape& shape = ShapeOf(Kind::Block);
-  b.Box({0, shape.top * 0.5f, 0}, {shape.width, shape.top, shape.length}, {0.42f, 0.44f, 0.48f});
+  b.Box({0, shape.top * 0.5f, 0}, {shape.width, shape.top, shape.length}, {0.42f, 0.44f, 0.48f},
+        BoxFaces::Standing());
   StripedPanel(b, {0, 2.2f, -shape.length * 0.5f - 0.03f}, {shape.width, 0.9f, 0.06f}, kYellow,
                kDark, 8);
   b.Box({0, shape.top + 0.2f, 0}, {0.6f, 0.4f, 0.6f}, kRed);

@@ -35,8 +35,10 @@ void AddRenderer(GameObject& object, MeshPtr mesh, MaterialPtr material) {
 
 GameObject* ScaledBox(GameObject& parent, const char* name, Vector3 center, Vector3 size,
                       MaterialPtr material) {
-  // Sliced along z so that the curved world can bend the long ground and walls.
-  static const MeshPtr unit = MeshBuilder::SlicedUnitBox(12);
+  // Sliced along z so that the curved world can bend the long ground and walls. All of them
+  // share the one mesh, so they are drawn together whatever their colours: the ground's sides
+  // and the walls' outer faces, never seen, are kept for that.
+  static const MeshPtr unit = MeshBuilder::SlicedUnitBox(12, BoxFaces::Standing());
   GameObject* box = Child(parent, name);
   box->transform->localPosition = center;
   box->transform->localScale = size;

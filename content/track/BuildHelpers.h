@@ -28,7 +28,7 @@ MaterialPtr VertexColourMaterial();
 MaterialPtr ColourMaterial(const std::string& name, Color colour);
 GameObject* Child(GameObject& parent, const char* name);
 void AddRenderer(GameObject& object, MeshPtr mesh, MaterialPtr material);
-// A drawn unit box scaled by its transform.
+// A drawn unit box scaled by its transform, standing on the ground (no underside).
 GameObject* ScaledBox(GameObject& parent, const char* name, Vector3 center, Vector3 size,
                       MaterialPtr material);
 // An undrawn unit-box collider with a centred pivot, scaled by its transform, on a layer.

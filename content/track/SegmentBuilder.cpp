@@ -27,12 +27,13 @@ MeshPtr RailsMesh(const SegmentDesign& d) {
   const TrackStyle& s = *d.style;
   MeshBuilder b;
   float half = d.length * 0.5f;
+  const BoxFaces standing = BoxFaces::Standing();
   for (float x : kLanes) {
-    b.Box({x, 0.03f, 0}, {3.4f, 0.06f, d.length}, s.bed);
+    b.Box({x, 0.03f, 0}, {3.4f, 0.06f, d.length}, s.bed, standing);
     for (float z = -half + 1.25f; z < half; z += 2.5f)
-      b.Box({x, 0.12f, z}, {2.6f, 0.12f, 0.5f}, s.sleeper);
+      b.Box({x, 0.12f, z}, {2.6f, 0.12f, 0.5f}, s.sleeper, standing);
     for (float side : {-0.75f, 0.75f})
-      b.Box({x + side, 0.26f, 0}, {0.16f, 0.22f, d.length}, s.rail);
+      b.Box({x + side, 0.26f, 0}, {0.16f, 0.22f, d.length}, s.rail, standing);
   }
   return b.Build(s.name + "-" + std::to_string(static_cast<int>(d.length)) + "-Rails");
 }
@@ -40,18 +41,22 @@ MeshPtr RailsMesh(const SegmentDesign& d) {
 void CitySide(MeshBuilder& b, const SegmentDesign& d, float sign, Dice& dice) {
   const TrackStyle& s = *d.style;
   float half = d.length * 0.5f;
-  b.Box({sign * 13.5f, 0.15f, 0}, {5, 0.3f, d.length}, s.side);
+  const BoxFaces beside = BoxFaces::Beside(sign);
+  // A window band sits half in its building's face; its underside shows from below.
+  BoxFaces band = beside;
+  band.bottom = true;
+  b.Box({sign * 13.5f, 0.15f, 0}, {5, 0.3f, d.length}, s.side, beside);
   for (float z = -half; z < half - 2;) {
     float width = std::min(dice.Range(7, 12), half - z);
     float depth = dice.Range(8, 14), height = dice.Range(8, 32);
     Color c = s.palette[dice.Pick(s.palette.size())];
     float x = sign * (16.5f + depth * 0.5f + dice.Range(0, 3));
-    b.Box({x, height * 0.5f, z + width * 0.5f}, {depth, height, width - 0.6f}, c);
+    b.Box({x, height * 0.5f, z + width * 0.5f}, {depth, height, width - 0.6f}, c, beside);
     b.Box({x, height + 0.4f, z + width * 0.5f}, {depth * 0.8f, 0.8f, (width - 0.6f) * 0.8f},
-          Shade(c, 0.6f));
+          Shade(c, 0.6f), beside);
     for (float y = 4; y < height - 2; y += 4)  // window bands facing the track
       b.Box({x - sign * depth * 0.5f, y, z + width * 0.5f}, {0.2f, 1.2f, width - 2},
-            Shade(c, 1.35f));
+            Shade(c, 1.35f), band);
     z += width;
   }
 }
@@ -61,7 +66,7 @@ void ForestSide(MeshBuilder& b, const SegmentDesign& d, float sign, Dice& dice) 
   static const MeshPtr trunk = Mesh::Cylinder(0.4f, 1, 6);
   static const MeshPtr crown = Mesh::Sphere(0.5f, 4, 6);
   float half = d.length * 0.5f;
-  b.Box({sign * 26, -0.2f, 0}, {30, 0.6f, d.length}, s.side);
+  b.Box({sign * 26, -0.2f, 0}, {30, 0.6f, d.length}, s.side, BoxFaces::Beside(sign));
   for (float z = -half + 2; z < half - 1; z += dice.Range(4, 7)) {
     float x = sign * dice.Range(13, 34), h = dice.Range(2.5f, 4.5f), r = dice.Range(3, 5);
     b.Add(*trunk, {x, h * 0.5f, z}, {1, h, 1}, Shade(s.sleeper, 1.1f));
@@ -75,12 +80,13 @@ void CanyonSide(MeshBuilder& b, const SegmentDesign& d, float sign, Dice& dice) 
   const TrackStyle& s = *d.style;
   static const MeshPtr stem = Mesh::Cylinder(0.35f, 1, 6);
   float half = d.length * 0.5f;
-  b.Box({sign * 26, -0.2f, 0}, {30, 0.6f, d.length}, s.side);
+  b.Box({sign * 26, -0.2f, 0}, {30, 0.6f, d.length}, s.side, BoxFaces::Beside(sign));
   for (float z = -half + 4; z < half - 3; z += dice.Range(10, 16)) {
     float x = sign * dice.Range(18, 30), width = dice.Range(8, 14), y = 0;
     for (int level = 0; level < 3; ++level) {
       float h = dice.Range(3, 7);
-      b.Box({x, y + h * 0.5f, z}, {width, h, width * 0.8f}, s.palette[dice.Pick(3)]);
+      b.Box({x, y + h * 0.5f, z}, {width, h, width * 0.8f}, s.palette[dice.Pick(3)],
+            BoxFaces::Beside(sign));
       y += h;
       width *= 0.7f;
     }
@@ -111,20 +117,21 @@ void FeatureProps(MeshBuilder& b, const SegmentDesign& d) {
   const TrackStyle& s = *d.style;
   switch (d.feature) {
     case SegmentDesign::Feature::Gantry:  // a signal bridge high over the lanes
-      for (float x : {-11.8f, 11.8f}) b.Box({x, 4.5f, 0}, {0.8f, 9, 0.8f}, Shade(s.rail, 0.7f));
+      for (float x : {-11.8f, 11.8f})
+        b.Box({x, 4.5f, 0}, {0.8f, 9, 0.8f}, Shade(s.rail, 0.7f), BoxFaces::Beside(x));
       b.Box({0, 9.2f, 0}, {24.4f, 0.8f, 1}, Shade(s.rail, 0.7f));
       for (float x : kLanes) b.Box({x, 8.3f, 0}, {0.8f, 1, 0.6f}, s.palette[0]);
       break;
     case SegmentDesign::Feature::Station:  // a platform canopy on the left
-      b.Box({-14, 0.6f, 0}, {5, 1.2f, d.length * 0.7f}, s.side);
+      b.Box({-14, 0.6f, 0}, {5, 1.2f, d.length * 0.7f}, s.side, BoxFaces::Beside(-1));
       for (float z = -d.length * 0.3f; z <= d.length * 0.3f; z += d.length * 0.15f)
-        b.Box({-15, 3.5f, z}, {0.4f, 5, 0.4f}, s.palette[1]);
+        b.Box({-15, 3.5f, z}, {0.4f, 5, 0.4f}, s.palette[1], BoxFaces::Beside(-1));
       b.Box({-14, 6.1f, 0}, {6, 0.4f, d.length * 0.72f}, s.palette[1]);
       break;
     case SegmentDesign::Feature::Bridge:  // water below and girders along the deck
-      b.Box({0, -3, 0}, {90, 0.2f, d.length}, {0.20f, 0.55f, 0.90f});
+      b.Box({0, -3, 0}, {90, 0.2f, d.length}, {0.20f, 0.55f, 0.90f}, BoxFaces::Standing());
       for (float x : {-11.5f, 11.5f})
-        b.Box({x, 1.6f, 0}, {0.6f, 0.6f, d.length}, Shade(s.wall, 0.8f));
+        b.Box({x, 1.6f, 0}, {0.6f, 0.6f, d.length}, Shade(s.wall, 0.8f), BoxFaces::Beside(x));
       break;
     case SegmentDesign::Feature::Plain:
       break;
@@ -179,11 +186,13 @@ MeshPtr TunnelMesh(const SegmentDesign& d, const SpanDesign& t) {
   float length = t.zFar - t.zNear;
   for (float sign : {-1.0f, 1.0f}) {
     b.Box({sign * 11.8f, kTunnelHeight * 0.5f, 0}, {1.2f, kTunnelHeight, length},
-          Shade(s.wall, 0.8f));
+          Shade(s.wall, 0.8f), BoxFaces::Beside(sign));
     for (float z = -length * 0.5f + 2; z < length * 0.5f; z += 6)
       b.Box({sign * 11.15f, 6.5f, z}, {0.1f, 0.5f, 1.2f}, {1.0f, 0.92f, 0.6f});
   }
-  b.Box({0, kTunnelHeight + 0.6f, 0}, {24.8f, 1.2f, length}, Shade(s.wall, 0.6f));
+  // The roof's ends lie past the walls, out of the camera's sight.
+  b.Box({0, kTunnelHeight + 0.6f, 0}, {24.8f, 1.2f, length}, Shade(s.wall, 0.6f),
+        {.right = false, .left = false});
   // The mouth reads from far away: a lit frame around the entrance.
   b.Box({0, kTunnelHeight + 0.1f, -length * 0.5f - 0.1f}, {24.8f, 0.5f, 0.3f}, s.palette[0]);
   return b.Build(d.code + "-Tunnel");
@@ -195,7 +204,8 @@ MeshPtr FootbridgeMesh(const SegmentDesign& d) {
   float y = kFootbridgeHeight;
   b.Box({0, y + 0.3f, 0}, {26, 0.6f, 3}, Shade(s.rail, 0.75f));
   for (float z : {-1.4f, 1.4f}) b.Box({0, y + 1.2f, z}, {26, 0.15f, 0.15f}, s.palette[0]);
-  for (float x : {-12.5f, 12.5f}) b.Box({x, y * 0.5f, 0}, {1, y, 1}, Shade(s.rail, 0.6f));
+  for (float x : {-12.5f, 12.5f})
+    b.Box({x, y * 0.5f, 0}, {1, y, 1}, Shade(s.rail, 0.6f), BoxFaces::Beside(x));
   return b.Build(d.code + "-Footbridge");
 }
 

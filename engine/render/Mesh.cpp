@@ -42,12 +42,17 @@ MeshPtr Revolve(const std::string& name, const std::vector<Vector2>& profile, in
       m->uv.push_back({static_cast<float>(s) / segments, static_cast<float>(r) / (rings - 1)});
     }
   }
-  for (int r = 0; r + 1 < rings; ++r)
+  // A repeated profile point (a hard edge) makes a band of no area, and a ring on the axis a
+  // point: their triangles would draw nothing and only cost the renderer, so they are left out.
+  for (int r = 0; r + 1 < rings; ++r) {
+    if (profile[r] == profile[r + 1]) continue;
     for (int s = 0; s < segments; ++s) {
       uint32_t a = r * (segments + 1) + s, b = a + segments + 1;
       // Outward faces wind counter-clockwise, as on the box.
-      m->indices.insert(m->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
+      if (profile[r].x != 0) m->indices.insert(m->indices.end(), {a, a + 1, b});
+      if (profile[r + 1].x != 0) m->indices.insert(m->indices.end(), {a + 1, b + 1, b});
     }
+  }
   m->RecalculateNormals();
   return m;
 }
@@ -130,7 +135,9 @@ MeshPtr Mesh::Sphere(float radius, int rings, int segments) {
   rings = std::max(rings, 3);
   for (int r = 0; r <= rings; ++r) {
     float a = Mathf::PI * r / rings;
-    profile.push_back({radius * std::sin(a), -radius * std::cos(a)});
+    // The poles exactly on the axis, where sin(pi) in floats is not quite 0.
+    float across = r == 0 || r == rings ? 0 : radius * std::sin(a);
+    profile.push_back({across, -radius * std::cos(a)});
   }
   auto m = Revolve("Sphere", profile, segments);
   return m;
@@ -146,7 +153,7 @@ MeshPtr Mesh::Capsule(float radius, float height, int segments) {
   }
   for (int r = 0; r <= cap; ++r) {
     float a = 0.5f * Mathf::PI * r / cap;
-    profile.push_back({radius * std::cos(a), half + radius * std::sin(a)});
+    profile.push_back({r == cap ? 0 : radius * std::cos(a), half + radius * std::sin(a)});
   }
   return Revolve("Capsule", profile, segments);
 }

@@ -1,5 +1,5 @@
 // Primitives are closed, their faces wind counter-clockwise seen from outside (the renderer
-// culls the other side) and their normals point outwards.
+// culls the other side), their normals point outwards and none of their triangles is empty.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ TEST(Mesh, PrimitivesFaceOutwards) {
       Vector3 a = m.vertices[m.indices[i]], b = m.vertices[m.indices[i + 1]],
               d = m.vertices[m.indices[i + 2]];
       Vector3 wound = Vector3::Cross(b - a, d - a);
-      if (wound.magnitude() < 1e-6f) continue;  // the poles of revolved shapes
+      // Not a triangle of no area: the renderer would set it up for nothing.
+      ASSERT_GT(wound.magnitude(), 1e-6f) << c.name << " triangle " << i / 3;
       Vector3 outward = (a + b + d) / 3 - centre;
       EXPECT_GT(Vector3::Dot(wound, outward), 0) << c.name << " triangle " << i / 3;
       Vector3 stored =
