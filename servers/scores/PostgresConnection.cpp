@@ -3,9 +3,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "servers/scores/PostgresResults.h"
 #include "servers/scores/SqlConnection.h"
 
 namespace {
+using PostgresResults::Texts;
+
 // Any number in the migration lock's key will do, as long as every server process uses the same.
 constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(7252001)";
 
@@ -44,22 +47,6 @@ class PostgresConnection : public SqlConnection {
   }
 
  private:
-  // The parameters as the text libpq sends.
-  struct Texts {
-    explicit Texts(const std::vector<SqlValue>& params) {
-      texts.reserve(params.size());
-      for (const SqlValue& value : params) {
-        if (const long long* whole = std::get_if<long long>(&value))
-          texts.push_back(std::to_string(*whole));
-        else
-          texts.push_back(std::get<std::string>(value));
-      }
-      for (const std::string& text : texts) values.push_back(text.c_str());
-    }
-    std::vector<std::string> texts;
-    std::vector<const char*> values;
-  };
-
   // A connection dropped by the database is opened again once before the statement fails.
   void ReopenIfDropped() {
     if (PQstatus(conn_) != CONNECTION_BAD) return;
@@ -67,29 +54,7 @@ class PostgresConnection : public SqlConnection {
     prepared_.clear();  // a new session has none of the old one's statements
   }
 
-  // The rows of an answer, which is cleared; throws when it is an error.
-  SqlResult Collect(PGresult* answer) {
-    ExecStatusType status = PQresultStatus(answer);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-      std::string why = answer ? PQresultErrorMessage(answer) : PQerrorMessage(conn_);
-      PQclear(answer);
-      throw SqlError("postgresql: " + why);
-    }
-    SqlResult result;
-    int rows = PQntuples(answer), columns = PQnfields(answer);
-    result.rows.reserve(rows);
-    for (int r = 0; r < rows; ++r) {
-      SqlRow row;
-      row.reserve(columns);
-      for (int c = 0; c < columns; ++c)
-        row.emplace_back(PQgetvalue(answer, r, c), PQgetlength(answer, r, c));
-      result.rows.push_back(std::move(row));
-    }
-    const char* changed = PQcmdTuples(answer);
-    result.changes = changed && *changed ? std::stoll(changed) : 0;
-    PQclear(answer);
-    return result;
-  }
+  SqlResult Collect(PGresult* answer) { return PostgresResults::Take(answer, conn_); }
 
   PGresult* RunOnce(std::string_view sql, const std::vector<const char*>& values) {
     std::string statement(sql);

@@ -87,8 +87,10 @@ class ScoreStore::Lease {
   SqlConnectionPtr connection_;
 };
 
-ScoreStore::ScoreStore(SqlOpener open, StoreSettings settings)
-    : open_(std::move(open)), maxConnections_(std::max<size_t>(1, settings.connections)) {
+ScoreStore::ScoreStore(SqlOpener open, StoreSettings settings, SqlPipelinePtr reads)
+    : open_(std::move(open)),
+      reads_(std::move(reads)),
+      maxConnections_(std::max<size_t>(1, settings.connections)) {
   {
     Lease connection(*this);
     Migrate(*connection);
@@ -175,17 +177,26 @@ bool ScoreStore::SavePost(const PlayerPost& post, long long nowMs, long long max
   return connection->Run(kUpsertPlayer, params).changes > 0;
 }
 
+SqlResult ScoreStore::ReadRanking(const std::string& sql, const std::vector<SqlValue>& params) {
+  if (reads_) {
+    try {
+      return reads_->Run(sql, params);
+    } catch (const SqlError& failure) {
+      Log::Warning(std::string("scores: a pipelined read failed, reading it alone: ") +
+                   failure.what());
+    }
+  }
+  Lease connection(*this);
+  return connection->Run(sql, params);
+}
+
 // The rankings read a fixed number of rows, the protocol's limit, and a shorter ask is cut here:
 // with the limit a parameter PostgreSQL plans for an unknown row count, finds that plan dearer
 // than one for 30 and so plans every read again, which cost more than running it.
 std::vector<ScoreProtocol::RankingRow> ScoreStore::Ranking(const std::string& sql,
                                                            const std::vector<SqlValue>& params,
                                                            int limit) {
-  SqlResult found;
-  {
-    Lease connection(*this);
-    found = connection->Run(sql, params);
-  }
+  SqlResult found = ReadRanking(sql, params);
   std::vector<ScoreProtocol::RankingRow> rows;
   size_t count = std::min(found.rows.size(), static_cast<size_t>(std::max(limit, 0)));
   rows.reserve(count);

@@ -41,8 +41,9 @@ struct StoreSettings {
 
 class ScoreStore {
  public:
-  // Runs the migrations on the first connection.
-  ScoreStore(SqlOpener open, StoreSettings settings);
+  // Runs the migrations on the first connection. With reads, the rankings are read through it
+  // (and through the pool when it fails).
+  ScoreStore(SqlOpener open, StoreSettings settings, SqlPipelinePtr reads = nullptr);
 
   std::optional<PlayerRecord> FindPlayer(const std::string& deviceId);
   // Stores the post: the best score is kept, the tallies are added. With maxRisePerSecond > 0
@@ -69,11 +70,13 @@ class ScoreStore {
   SqlConnectionPtr Take();
   void Give(SqlConnectionPtr connection);
   void Migrate(SqlConnection& connection);
+  SqlResult ReadRanking(const std::string& sql, const std::vector<SqlValue>& params);
   std::vector<ScoreProtocol::RankingRow> Ranking(const std::string& sql,
                                                  const std::vector<SqlValue>& params, int limit);
 
   SqlOpener open_;
   std::unique_ptr<StatementBatcher> posts_;
+  SqlPipelinePtr reads_;
   size_t maxConnections_;
   size_t opened_ = 0;
   std::vector<SqlConnectionPtr> idle_;

@@ -1,5 +1,6 @@
 #include "servers/scores/ScoresCommandLine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -45,6 +46,11 @@ const char* const kAdminHelp =
     "  counts                       players, countries, racers and day records\n";
 
 namespace {
+// Pipelined connections for the ranking reads. Measured with 64 clients on 15 cores: 4 read as
+// fast as 2 or 8 with a lower p99, and the database used half the processor time of one
+// connection per worker.
+constexpr size_t kReadLanes = 4;
+
 bool ReadNumber(const std::string& text, long long max, long long& out) {
   if (!ScoreProtocol::IsDigits(text, 12)) return false;
   out = std::stoll(text);
@@ -128,9 +134,14 @@ std::unique_ptr<ScoreStore> OpenStore(const StoreOptions& options, size_t connec
   }
   // PostgreSQL takes concurrent writers itself and groups their syncs: measured, batching posts
   // here only slowed them.
-  if (!db.empty())
+  // The rankings are read on a few pipelined connections out of the process's share, the rest
+  // form the pool for everything else.
+  if (!db.empty()) {
+    size_t lanes = std::min(kReadLanes, connections / 2);
     return std::make_unique<ScoreStore>([db] { return OpenPostgres(db); },
-                                        StoreSettings{connections, false});
+                                        StoreSettings{connections - lanes, false},
+                                        lanes > 0 ? OpenPostgresPipeline(db, lanes) : nullptr);
+  }
   std::string file =
       (options.dataDir.empty() ? DefaultDataDir() : options.dataDir) + "/scores.sqlite";
   return std::make_unique<ScoreStore>([file] { return OpenSqlite(file); },

@@ -44,7 +44,19 @@ class SqlConnection {
 using SqlConnectionPtr = std::unique_ptr<SqlConnection>;
 using SqlOpener = std::function<SqlConnectionPtr()>;
 
+// Statements from many threads over a few connections of its own, each connection carrying many
+// statements at once: the database then wakes once for many reads instead of once for each.
+// Safe to call from any thread; throws SqlError when the statement or its connection failed.
+class SqlPipeline {
+ public:
+  virtual ~SqlPipeline() = default;
+  virtual SqlResult Run(std::string_view sql, const std::vector<SqlValue>& params) = 0;
+};
+using SqlPipelinePtr = std::unique_ptr<SqlPipeline>;
+
 // SQLite in WAL mode in the given file (created with its directory when missing).
 SqlConnectionPtr OpenSqlite(const std::string& file);
 // PostgreSQL through libpq; address is a postgresql:// connection string.
 SqlConnectionPtr OpenPostgres(const std::string& address);
+// PostgreSQL's pipeline mode on lanes connections, each driven by a thread of its own.
+SqlPipelinePtr OpenPostgresPipeline(const std::string& address, size_t lanes);

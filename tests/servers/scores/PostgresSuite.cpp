@@ -1,3 +1,7 @@
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "tests/servers/scores/ScoresFixture.h"
 #include "tests/servers/scores/ScoresProcess.h"
 
@@ -37,4 +41,58 @@ TEST(ScoresOnPostgres, TwoServerProcessesGiveTheSameAnswers) {
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->body, "Pia;Null;88\nPia;Null;77\n");
   EXPECT_EQ(a->body, b->body);
+}
+
+// Ranking reads from many threads share a few pipelined connections: each caller hears the
+// answer to its own statement, and a failing one fails only its caller.
+TEST(ScoresOnPostgres, PipelinedReadsAnswerEachCallerItsOwnStatement) {
+  std::string why = PostgresSkipReason();
+  if (!why.empty()) GTEST_SKIP() << "PostgreSQL tests skipped: " << why;
+  SqlPipelinePtr pipeline = OpenPostgresPipeline(kPostgresAddress, 2);
+  std::atomic<int> wrong{0}, failed{0};
+  std::vector<std::thread> callers;
+  for (int t = 0; t < 12; ++t)
+    callers.emplace_back([&, t] {
+      for (long long i = 0; i < 200; ++i) {
+        long long asked = t * 1000 + i;
+        try {
+          if (t == 0 && i % 20 == 0) {
+            pipeline->Run("SELECT * FROM no_such_table WHERE 1 = $1", {asked});
+            ++wrong;  // it cannot succeed
+          } else {
+            SqlResult answer = pipeline->Run("SELECT CAST($1 AS BIGINT) * 2, $2", {asked, "x"});
+            if (answer.rows != std::vector<SqlRow>{{std::to_string(asked * 2), "x"}}) ++wrong;
+          }
+        } catch (const SqlError&) {
+          if (!(t == 0 && i % 20 == 0)) ++failed;
+        }
+      }
+    });
+  for (std::thread& caller : callers) caller.join();
+  EXPECT_EQ(wrong, 0);
+  // Only the statements that came in together with a failing one may fail with it.
+  EXPECT_LT(failed, 12 * 200 / 4);
+  EXPECT_EQ(pipeline->Run("SELECT 7", {}).rows, std::vector<SqlRow>{{"7"}});
+}
+
+// The database drops the pipelined connections: the reads in flight are read again alone, and
+// the next ones go through a connection opened anew.
+TEST(ScoresOnPostgres, RankingsAreReadAfterTheDatabaseDropsTheReadConnections) {
+  std::string why = PostgresSkipReason();
+  if (!why.empty()) GTEST_SKIP() << "PostgreSQL tests skipped: " << why;
+  EmptyPostgres();
+  std::unique_ptr<ScoreStore> store = OpenStore({"", kPostgresAddress}, 8);
+  ASSERT_TRUE(store->SavePost({"d1", "Ada", "Null", "DE", 5, 0, 0, 0}, 1, 0));
+  ASSERT_EQ(store->CountryRanking("DE", 30).size(), 1u);
+  SqlResult dropped =
+      OpenPostgres(kPostgresAddress)
+          ->Run(
+              "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+              " WHERE pid <> pg_backend_pid() AND query LIKE 'SELECT name, avatar, score%'");
+  ASSERT_FALSE(dropped.rows.empty());
+  for (int i = 0; i < 3; ++i) {
+    std::vector<ScoreProtocol::RankingRow> rows = store->CountryRanking("DE", 30);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "Ada");
+  }
 }

@@ -1,0 +1,54 @@
+#pragma once
+// What the PostgreSQL connection and the read pipeline share: parameters as libpq's texts, and
+// an answer read into a SqlResult.
+
+#include <libpq-fe.h>
+
+#include <string>
+#include <vector>
+
+#include "servers/scores/SqlConnection.h"
+
+namespace PostgresResults {
+// The parameters as the text libpq sends.
+struct Texts {
+  explicit Texts(const std::vector<SqlValue>& params) {
+    texts.reserve(params.size());
+    for (const SqlValue& value : params) {
+      if (const long long* whole = std::get_if<long long>(&value))
+        texts.push_back(std::to_string(*whole));
+      else
+        texts.push_back(std::get<std::string>(value));
+    }
+    for (const std::string& text : texts) values.push_back(text.c_str());
+  }
+  int Count() const { return static_cast<int>(values.size()); }
+  std::vector<std::string> texts;
+  std::vector<const char*> values;
+};
+
+// The rows of an answer, which is cleared; throws when it is an error.
+inline SqlResult Take(PGresult* answer, PGconn* connection) {
+  ExecStatusType status = PQresultStatus(answer);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    std::string why = answer ? PQresultErrorMessage(answer) : PQerrorMessage(connection);
+    if (status == PGRES_PIPELINE_ABORTED) why = "an earlier statement of the pipeline failed";
+    PQclear(answer);
+    throw SqlError("postgresql: " + why);
+  }
+  SqlResult result;
+  int rows = PQntuples(answer), columns = PQnfields(answer);
+  result.rows.reserve(rows);
+  for (int r = 0; r < rows; ++r) {
+    SqlRow row;
+    row.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+      row.emplace_back(PQgetvalue(answer, r, c), PQgetlength(answer, r, c));
+    result.rows.push_back(std::move(row));
+  }
+  const char* changed = PQcmdTuples(answer);
+  result.changes = changed && *changed ? std::stoll(changed) : 0;
+  PQclear(answer);
+  return result;
+}
+}  // namespace PostgresResults
