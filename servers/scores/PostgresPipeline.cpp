@@ -32,8 +32,8 @@ constexpr auto kReconnectPause = std::chrono::seconds(1);
 struct Call {
   std::string_view sql;
   Texts texts;
-  SqlResult result = {};
-  std::string error = {};
+  PGresult* answer = nullptr;
+  std::string error = {};  // when there is no answer
   std::binary_semaphore done{0};
 };
 
@@ -172,11 +172,7 @@ class Lane {
       Sent front = std::move(sent_.front());
       sent_.pop_front();
       if (front.kind == Sent::Statement) {
-        try {
-          front.call->result = PostgresResults::Take(answer, conn_);
-        } catch (const SqlError& failure) {
-          front.call->error = failure.what();
-        }
+        front.call->answer = answer;  // read by its caller, which keeps the lane free
         front.call->done.release();
       } else {
         if (front.kind == Sent::Prepare && PQresultStatus(answer) != PGRES_COMMAND_OK)
@@ -231,8 +227,8 @@ class PostgresPipeline : public SqlPipeline {
     Call call{sql, Texts(params)};
     lanes_[next_++ % lanes_.size()]->Hand(call);
     call.done.acquire();
-    if (!call.error.empty()) throw SqlError(call.error);
-    return std::move(call.result);
+    if (!call.answer) throw SqlError(call.error);
+    return PostgresResults::Take(call.answer, nullptr);
   }
 
  private:
