@@ -112,6 +112,8 @@ TEST_P(ScoresServer, AScoreRisingFasterThanARunEarnsIsRefusedAndLogged) {
 }
 
 TEST_P(ScoresServer, RateLimitsPerDeviceAndPerAddress) {
+  // The limits count per minute of the clock: a real one could pass a minute's end mid-test.
+  ScoreService::clock = [] { return 30LL * 60000 + 1000; };
   settings.limits.postsPerMinutePerDevice = 2;
   StartServer();
   EXPECT_EQ(PostScore({}).body, "Done");
