@@ -813,14 +813,15 @@ void GlDevice::ShowFrame(int windowWidth, int windowHeight) {
   // buffer does not do (commands would pile up frame after frame).
   if (direct_) {
     glFlush();
-    return;
+  } else {
+    ResolveFrame();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, windowWidth, windowHeight,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  ResolveFrame();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, windowWidth, windowHeight,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  inFlight_.EndFrame();
 }
 
 bool GlDevice::ReadBound(int w, int h, Image& out) {

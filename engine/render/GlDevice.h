@@ -11,6 +11,7 @@
 #include "engine/core/Image.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FramesInFlight.h"
 #include "engine/render/GpuRelease.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/RenderTexture.h"
@@ -76,7 +77,8 @@ class GlDevice : public GpuReadback {
   void DrawParticles(const RenderView& view, const std::vector<float>& particles,
                      const Lighting& lighting);
 
-  // Copies the frame to the window's framebuffer (drawable size), unless it is drawn there.
+  // Copies the frame to the window's framebuffer (drawable size), unless it is drawn there, and
+  // hands it over; returns once the frame FramesInFlight::kFrames back is drawn.
   void ShowFrame(int windowWidth, int windowHeight);
   // True when frames go straight to the window: a shown window cannot be read back, so a frame
   // that is wanted as a picture is drawn again into the offscreen copy between BeginCapture and
@@ -167,4 +169,5 @@ class GlDevice : public GpuReadback {
   int windowDepthBits_ = 0;
   bool direct_ = false, capturing_ = false;
   int frameWidth_ = 0, frameHeight_ = 0;
+  FramesInFlight inFlight_;
 };
