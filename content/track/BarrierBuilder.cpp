@@ -110,7 +110,9 @@ void SlowLook(MeshBuilder& b, const TrackStyle& s) {
   static const MeshPtr cone = Mesh::Cylinder(0.5f, 1, 6);
   switch (s.props) {
     case TrackStyle::Props::City:  // cones and a sandbag row
-      for (float x : {-1.1f, 0.0f, 1.1f}) b.Add(*cone, {x, 0.45f, 0}, {0.55f, 0.9f, 0.55f}, kRed);
+      for (float x : {-1.1f, 0.0f, 1.1f})
+        b.Add(MeshBuilder::Trimmed(cone, BoxFaces::Standing()), {x, 0.45f, 0}, {0.55f, 0.9f, 0.55f},
+              kRed);
       b.Box({0, 0.2f, 0.5f}, {3.0f, 0.4f, 0.6f}, {0.72f, 0.62f, 0.42f});
       break;
     case TrackStyle::Props::Forest:  // a bushy log pile

@@ -4,36 +4,48 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
+// Whether a face turned this way is wanted: it is left out only when it faces a way left out
+// squarely (within about 8 degrees), so a sphere's or a cylinder's sides stay whole.
 bool Wanted(BoxFaces f, Vector3 normal) {
-  if (normal.z > 0.5f) return f.ahead;
-  if (normal.z < -0.5f) return f.behind;
-  if (normal.x > 0.5f) return f.right;
-  if (normal.x < -0.5f) return f.left;
-  return normal.y > 0 ? f.top : f.bottom;
+  constexpr float kSquare = 0.99f;
+  if (normal.z > kSquare) return f.ahead;
+  if (normal.z < -kSquare) return f.behind;
+  if (normal.x > kSquare) return f.right;
+  if (normal.x < -kSquare) return f.left;
+  if (normal.y > kSquare) return f.top;
+  if (normal.y < -kSquare) return f.bottom;
+  return true;
 }
 
-// The unit box with only the faces wanted: its quads (four corners, two triangles each) picked
-// by the way they face.
-const Mesh& UnitBox(BoxFaces faces) {
-  static std::map<BoxFaces, Mesh> cache;
-  auto [made, fresh] = cache.try_emplace(faces);
-  Mesh& m = made->second;
-  if (!fresh) return m;
-  static const MeshPtr whole = Mesh::Box();
-  for (size_t quad = 0; quad * 4 < whole->vertices.size(); ++quad) {
-    if (!Wanted(faces, whole->normals[quad * 4])) continue;
-    uint32_t from = static_cast<uint32_t>(quad * 4), to = static_cast<uint32_t>(m.vertices.size());
-    for (uint32_t i = 0; i < 4; ++i) {
-      m.vertices.push_back(whole->vertices[from + i]);
-      m.normals.push_back(whole->normals[from + i]);
-      m.uv.push_back(whole->uv[from + i]);
+// The primitive's triangles that face the ways wanted, with the vertices they use.
+Mesh Facing(const Mesh& whole, BoxFaces faces) {
+  Mesh m;
+  std::vector<int> kept(whole.vertices.size(), -1);
+  for (size_t i = 0; i + 2 < whole.indices.size(); i += 3) {
+    const uint32_t* t = &whole.indices[i];
+    Vector3 n = whole.normals[t[0]] + whole.normals[t[1]] + whole.normals[t[2]];
+    if (!Wanted(faces, n.normalized())) continue;
+    for (int k = 0; k < 3; ++k) {
+      int& at = kept[t[k]];
+      if (at < 0) {
+        at = static_cast<int>(m.vertices.size());
+        m.vertices.push_back(whole.vertices[t[k]]);
+        m.normals.push_back(whole.normals[t[k]]);
+        m.uv.push_back(t[k] < whole.uv.size() ? whole.uv[t[k]] : Vector2{});
+      }
+      m.indices.push_back(static_cast<uint32_t>(at));
     }
-    for (size_t i = quad * 6; i < quad * 6 + 6; ++i)
-      m.indices.push_back(whole->indices[i] - from + to);
   }
   return m;
+}
+
+const Mesh& UnitBox(BoxFaces faces) {
+  static const MeshPtr whole = Mesh::Box();
+  return MeshBuilder::Trimmed(whole, faces);
 }
 }  // namespace
 
@@ -75,6 +87,14 @@ MeshPtr MeshBuilder::SlicedUnitBox(int slices, BoxFaces faces) {
   MeshBuilder b;
   b.Pieces({}, {1, 1, 1}, slices, Color::white(), faces);
   return b.Build("SlicedUnitBox");
+}
+
+const Mesh& MeshBuilder::Trimmed(const MeshPtr& primitive, BoxFaces faces) {
+  // Keyed by the primitive itself, which the cache keeps alive.
+  static std::map<std::pair<const Mesh*, BoxFaces>, std::pair<MeshPtr, Mesh>> cache;
+  auto [made, fresh] = cache.try_emplace({primitive.get(), faces});
+  if (fresh) made->second = {primitive, Facing(*primitive, faces)};
+  return made->second.second;
 }
 
 MeshPtr MeshBuilder::Build(std::string name) {

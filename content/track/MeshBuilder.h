@@ -34,6 +34,9 @@ class MeshBuilder {
   void Box(Vector3 center, Vector3 size, Color color, BoxFaces faces = {});
   // A unit box cut into slices along z, for boxes that are scaled by their transform.
   static MeshPtr SlicedUnitBox(int slices, BoxFaces faces = {});
+  // The primitive without its triangles that face a way left out (a cylinder's caps, say),
+  // made once for each primitive and choice.
+  static const Mesh& Trimmed(const MeshPtr& primitive, BoxFaces faces);
   static constexpr float kMaxPieceLength = 5;
   bool empty() const { return mesh_.vertices.empty(); }
   MeshPtr Build(std::string name);

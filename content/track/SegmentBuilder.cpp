@@ -69,7 +69,9 @@ void ForestSide(MeshBuilder& b, const SegmentDesign& d, float sign, Dice& dice) 
   b.Box({sign * 26, -0.2f, 0}, {30, 0.6f, d.length}, s.side, BoxFaces::Beside(sign));
   for (float z = -half + 2; z < half - 1; z += dice.Range(4, 7)) {
     float x = sign * dice.Range(13, 34), h = dice.Range(2.5f, 4.5f), r = dice.Range(3, 5);
-    b.Add(*trunk, {x, h * 0.5f, z}, {1, h, 1}, Shade(s.sleeper, 1.1f));
+    // The trunk's foot is in the ground and its top in the crown: no caps.
+    b.Add(MeshBuilder::Trimmed(trunk, {.top = false, .bottom = false}), {x, h * 0.5f, z}, {1, h, 1},
+          Shade(s.sleeper, 1.1f));
     b.Add(*crown, {x, h + r * 0.45f, z}, {r, r * 1.3f, r}, s.palette[dice.Pick(3)]);
     if (dice.Next() < 0.3f)
       b.Add(*crown, {sign * dice.Range(12, 30), 0.3f, z + 2}, {1.2f, 0.7f, 1.2f}, s.palette[3]);
@@ -91,8 +93,9 @@ void CanyonSide(MeshBuilder& b, const SegmentDesign& d, float sign, Dice& dice) 
       width *= 0.7f;
     }
     float cx = sign * dice.Range(12.5f, 15), cz = z + dice.Range(-4, 4), ch = dice.Range(2, 3.5f);
-    b.Add(*stem, {cx, ch * 0.5f, cz}, {1, ch, 1}, s.palette[3]);
-    b.Add(*stem, {cx + 0.6f, ch * 0.6f, cz}, {0.6f, ch * 0.4f, 0.6f}, s.palette[3]);
+    const Mesh& standing = MeshBuilder::Trimmed(stem, BoxFaces::Standing());
+    b.Add(standing, {cx, ch * 0.5f, cz}, {1, ch, 1}, s.palette[3]);
+    b.Add(standing, {cx + 0.6f, ch * 0.6f, cz}, {0.6f, ch * 0.4f, 0.6f}, s.palette[3]);
   }
 }
 
@@ -104,7 +107,9 @@ void SkySide(MeshBuilder& b, const SegmentDesign& d, float sign, Dice& dice) {
   for (float z = -half + 5; z < half; z += 10) {
     float h = dice.Range(6, 14);
     Color c = s.palette[dice.Pick(3)];
-    b.Add(*pillar, {sign * 13, h * 0.5f - 4, z}, {1.6f, h, 1.6f}, c);
+    // Its top lies in the cap; its foot hangs in the air and is seen from far away.
+    b.Add(MeshBuilder::Trimmed(pillar, {.top = false}), {sign * 13, h * 0.5f - 4, z},
+          {1.6f, h, 1.6f}, c);
     b.Box({sign * 13, h - 3.6f, z}, {2.4f, 0.8f, 2.4f}, s.palette[3]);
   }
   for (int i = 0; i < 3; ++i)

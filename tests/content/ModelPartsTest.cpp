@@ -1,5 +1,6 @@
 // The parts the models are built of: a box laid with only the faces asked for, its long sides
-// unbroken, and block letters laid as few boxes that cover their cells exactly.
+// unbroken, a primitive trimmed of faces no one sees, and block letters laid as few boxes that
+// cover their cells exactly.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,20 @@ TEST(ModelParts, ABoxLaysTheFacesAskedForAndNothingInside) {
     }
     EXPECT_NEAR(Area(*m), wanted, 1e-3f) << c.name << ": faces inside the box";
   }
+}
+
+TEST(ModelParts, ATrimmedPrimitiveLosesOnlyTheFacesLeftOut) {
+  MeshPtr cylinder = Mesh::Cylinder(0.5f, 1, 8);
+  const float cap = AreaOnPlane(*cylinder, 1, 0.5f), whole = Area(*cylinder);
+  ASSERT_GT(cap, 0.5f);  // an octagon of radius 0.5
+  const Mesh& standing = MeshBuilder::Trimmed(cylinder, BoxFaces::Standing());
+  EXPECT_NEAR(AreaOnPlane(standing, 1, -0.5f), 0, 1e-4f);
+  EXPECT_NEAR(AreaOnPlane(standing, 1, 0.5f), cap, 1e-4f);
+  EXPECT_NEAR(Area(standing), whole - cap, 1e-4f) << "the sides whole";
+  const Mesh& tube = MeshBuilder::Trimmed(cylinder, {.top = false, .bottom = false});
+  EXPECT_EQ(tube.indices.size(), 8u * 2 * 3);
+  EXPECT_NEAR(Area(tube), whole - 2 * cap, 1e-4f);
+  EXPECT_EQ(&MeshBuilder::Trimmed(cylinder, BoxFaces::Standing()), &standing) << "made once";
 }
 
 TEST(ModelParts, ALettersBlocksCoverEachOfItsCellsOnce) {
