@@ -84,13 +84,29 @@ void BuildSkyDome(std::vector<float>& vertices, std::vector<uint16_t>& indices) 
     }
 }
 
-unsigned MakeTexture(const Image& image, bool linear, bool repeat) {
+// Uploads the alpha of a white picture as a one-channel texture that samples as white with
+// that alpha.
+void UploadAlphaOnly(const Image& image) {
+  std::vector<uint8_t> alpha(static_cast<size_t>(image.width) * image.height);
+  for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = image.rgba[i * 4 + 3];
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               alpha.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+unsigned MakeTexture(const Image& image, bool linear, bool repeat, bool alphaOnly = false) {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.rgba.data());
+  if (alphaOnly)
+    UploadAlphaOnly(image);
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.rgba.data());
   GLint filter = linear ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -441,7 +457,7 @@ unsigned GlDevice::TextureFor(const Texture* texture) {
   }
   t->owner = texture;
   t->version = texture->version();
-  t->texture = MakeTexture(image, texture->filterLinear, true);
+  t->texture = MakeTexture(image, texture->filterLinear, true, texture->alphaOnly);
   return t->texture;
 }
 

@@ -19,6 +19,9 @@ class Texture {
 
   std::string name;
   bool filterLinear = true;
+  // A white picture whose alpha alone varies (the text atlas): the GPU keeps one byte a pixel
+  // for it instead of four, and draws it as white with that alpha.
+  bool alphaOnly = false;
 
   int width() const { return image_.width; }
   int height() const { return image_.height; }

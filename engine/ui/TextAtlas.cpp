@@ -10,6 +10,7 @@ constexpr int kGap = 1;  // keeps neighbours out of filtered samples
 
 TextAtlas::TextAtlas(int size) : size_(size) {
   texture_ = std::make_shared<Texture>(Image::Filled(size, size, 255, 255, 255, 0), "text atlas");
+  texture_->alphaOnly = true;  // glyphs are coverage only, tinted by the label's colour
   pixels_ = &texture_->EditImage();
 }
 

@@ -48,3 +48,24 @@ TEST_F(GpuTest, OverlayPicturesDoNotBleedInFromTheFarEdge) {
   o.Quad(v);
   EXPECT_TRUE(PixelIs(Draw(), 0, 5, 255, 0, 0, 3));
 }
+
+// The text atlas's kind of picture: only its alpha reaches the GPU, and it draws as the tint
+// laid on with that alpha.
+TEST_F(GpuTest, AnAlphaOnlyPictureDrawsAsItsTintWithItsAlpha) {
+  Open(30, 10);
+  if (!window) return;
+  PixelCamera(30, 10, {0, 0, 1, 1});
+  Image coverage = Image::Filled(3, 1, 255, 255, 255, 255);
+  coverage.Pixel(1, 0)[3] = 128;
+  coverage.Pixel(2, 0)[3] = 0;
+  auto texture = std::make_shared<Texture>(coverage, "coverage");
+  texture->alphaOnly = true;
+  texture->filterLinear = false;
+  Overlay& o = Overlay::Main();
+  o.Batch(texture.get(), false, {});
+  Square(o, 0, 0, 30, 10, {0, 1, 0, 1});
+  Image frame = Draw();
+  EXPECT_TRUE(PixelIs(frame, 5, 5, 0, 255, 0));
+  EXPECT_TRUE(PixelIs(frame, 15, 5, 0, 128, 127, 3));
+  EXPECT_TRUE(PixelIs(frame, 25, 5, 0, 0, 255));
+}
