@@ -1,6 +1,7 @@
 // Reads from many worker threads on a few PostgreSQL connections in pipeline mode. Each lane is
 // one connection and one thread: a worker hands its statement to a lane and waits; the lane sends
-// what has come in without waiting for earlier answers, and hands each answer back as it arrives.
+// what has come in each time it wakes (for answers, or for a caller when nothing is in flight),
+// without waiting for the rest of the earlier answers, and hands each answer back as it arrives.
 // One connection per worker made every read a round trip that woke a database process, and on a
 // loaded machine those wake-ups cost more than the reads.
 #include <libpq-fe.h>
@@ -86,7 +87,9 @@ class Lane {
         std::lock_guard lock(mutex_);
         batch.swap(queued_);
         if (batch.empty() && sent_.empty() && stopping_) return;
-        asleep_ = batch.empty();
+        // With answers still to come the lane wakes for them and sends what came in meanwhile
+        // in one lot; a caller wakes it only when nothing is in flight.
+        asleep_ = batch.empty() && sent_.empty();
       }
       if (!batch.empty()) {
         Send(batch);
