@@ -198,33 +198,16 @@ bool GlDevice::Init(std::string& error) {
     if (error.empty()) error = "the world program does not build";
     return false;
   }
-  glGenBuffers(1, &instanceBuffer_);
   MakeSkyDome();
+  // The overlay's and the particles' buffers change every frame: their attributes are pointed
+  // at each new one as it is uploaded.
   glGenVertexArrays(1, &overlayVao_);
-  glGenBuffers(1, &overlayVbo_);
-  glGenBuffers(1, &overlayIbo_);
   glBindVertexArray(overlayVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
-  const GLsizei stride = sizeof(OverlayVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
+  for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
   glGenVertexArrays(1, &particleVao_);
-  glGenBuffers(1, &particleBuffer_);
   glBindVertexArray(particleVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-  const GLsizei particleStride = kParticleFloats * sizeof(float);
   for (GLuint a = 0; a < 2; ++a) {
     glEnableVertexAttribArray(a);
-    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, particleStride,
-                          reinterpret_cast<void*>(a * 4 * sizeof(float)));
     glVertexAttribDivisor(a, 1);
   }
   glBindVertexArray(0);
@@ -297,9 +280,8 @@ GlDevice::~GlDevice() {
     if (p.id) glDeleteProgram(p.id);
   for (unsigned p : {skyProgram_[0], skyProgram_[1], overlayProgram_, particleProgram_})
     if (p) glDeleteProgram(p);
-  unsigned buffers[] = {instanceBuffer_, overlayVbo_, overlayIbo_,
-                        particleBuffer_, skyVbo_,     skyIbo_};
-  glDeleteBuffers(6, buffers);
+  unsigned buffers[] = {skyVbo_, skyIbo_};
+  glDeleteBuffers(2, buffers);
   unsigned vaos[] = {skyVao_, overlayVao_, particleVao_};
   glDeleteVertexArrays(3, vaos);
   unsigned textures[] = {whiteTexture_, cloudTexture_};
@@ -588,9 +570,8 @@ void GlDevice::Clear(bool color, bool depth, Color background) {
 void GlDevice::DrawBatches(const RenderView& view, const DrawList& list,
                            const std::vector<DrawBatch>& batches, const Lighting& lighting) {
   if (batches.empty()) return;
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.instances.size() * sizeof(float)),
-               list.instances.data(), GL_STREAM_DRAW);
+  unsigned instances =
+      stream_.Upload(GL_ARRAY_BUFFER, list.instances.data(), list.instances.size() * sizeof(float));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -649,7 +630,7 @@ void GlDevice::DrawBatches(const RenderView& view, const DrawList& list,
       glBindTexture(GL_TEXTURE_2D, texture);
     }
     glBindVertexArray(m->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
     for (GLuint a = 0; a < 5; ++a) {
       size_t offset = (static_cast<size_t>(b.firstInstance) * DrawList::kInstanceFloats + a * 4) *
                       sizeof(float);
@@ -707,14 +688,20 @@ void GlDevice::DrawSky(const RenderView& view, const Camera& camera, const Mater
 
 void GlDevice::UploadOverlay(const Overlay& overlay) {
   if (overlay.vertices.empty()) return;
-  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-  glBufferData(GL_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(overlay.vertices.size() * sizeof(OverlayVertex)),
-               overlay.vertices.data(), GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(overlay.indices.size() * sizeof(uint32_t)),
-               overlay.indices.data(), GL_STREAM_DRAW);
+  glBindVertexArray(overlayVao_);
+  stream_.Upload(GL_ARRAY_BUFFER, overlay.vertices.data(),
+                 overlay.vertices.size() * sizeof(OverlayVertex));
+  const GLsizei stride = sizeof(OverlayVertex);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
+  // The element buffer belongs to the vertex array bound now.
+  stream_.Upload(GL_ELEMENT_ARRAY_BUFFER, overlay.indices.data(),
+                 overlay.indices.size() * sizeof(uint32_t));
+  glBindVertexArray(0);
 }
 
 void GlDevice::DrawOverlayBatches(const Overlay& overlay, size_t from, size_t to) {
@@ -805,16 +792,18 @@ void GlDevice::DrawParticles(const RenderView& view, const std::vector<float>& p
               c ? c->biasY : 0);
   glUniform3f(particleFog_, lighting.fogStart, lighting.fogEnd, lighting.fog ? 1.0f : 0.0f);
   glUniform3f(particleFogColor_, lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
-  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particles.size() * sizeof(float)),
-               particles.data(), GL_STREAM_DRAW);
+  glBindVertexArray(particleVao_);
+  stream_.Upload(GL_ARRAY_BUFFER, particles.data(), particles.size() * sizeof(float));
+  const GLsizei stride = kParticleFloats * sizeof(float);
+  for (GLuint a = 0; a < 2; ++a)
+    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(a * 4 * sizeof(float)));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  glBindVertexArray(particleVao_);
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4,
                         static_cast<GLsizei>(particles.size() / kParticleFloats));
   ++drawCalls_;
@@ -838,6 +827,7 @@ void GlDevice::ShowFrame(int windowWidth, int windowHeight) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   inFlight_.EndFrame();
+  stream_.NextFrame();
 }
 
 bool GlDevice::ReadBound(int w, int h, Image& out) {

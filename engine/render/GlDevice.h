@@ -15,6 +15,7 @@
 #include "engine/render/GpuRelease.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/StreamBuffers.h"
 
 class Camera;
 class CurvedWorld;
@@ -155,10 +156,10 @@ class GlDevice : public GpuReadback {
   std::array<Program, 16> world_{};
   std::array<bool, 16> worldFailed_{};
   unsigned skyProgram_[2] = {0, 0}, overlayProgram_ = 0, particleProgram_ = 0;
-  unsigned particleVao_ = 0, particleBuffer_ = 0;
+  unsigned particleVao_ = 0;
   int particleView_ = -1, particleProjection_ = -1, particleCamera_ = -1, particleCurve_ = -1,
       particleFog_ = -1, particleFogColor_ = -1;
-  unsigned instanceBuffer_ = 0, overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
+  unsigned overlayVao_ = 0;
   unsigned skyVao_ = 0, skyVbo_ = 0, skyIbo_ = 0;
   int skyIndexCount_ = 0;
   unsigned whiteTexture_ = 0, cloudTexture_ = 0;
@@ -170,4 +171,5 @@ class GlDevice : public GpuReadback {
   bool direct_ = false, capturing_ = false;
   int frameWidth_ = 0, frameHeight_ = 0;
   FramesInFlight inFlight_;
+  StreamBuffers stream_;
 };
