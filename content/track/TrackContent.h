@@ -48,8 +48,8 @@ struct BarrierDesign {
   float speedMove = 0;  // trains: negative drives them toward the runner
   bool ramp = false;    // trains: a ramp up to the roof in front
   int percentShow = 100;
-  int other = -1;    // the stand-in among the segment's insteads when the roll fails
-  std::string horn;  // trains: the horn's sound, "" for none
+  int other = -1;      // the stand-in among the segment's insteads when the roll fails
+  std::string horn{};  // trains: the horn's sound, "" for none
   int percentPlay = 100;
 };
 

@@ -1,10 +1,9 @@
-#include "engine/render/StreamBuffers.h"
-
 #include <epoxy/gl.h>
 
 #include <set>
 
 #include "GpuFixture.h"
+#include "engine/render/StreamBuffers.h"
 
 // What a frame uploads goes into buffers no frame still in flight reads: every upload of a
 // frame has a buffer of its own, and a frame's buffers come back only kSets frames later.
