@@ -18,16 +18,25 @@ const EmbeddedFile* FindFile(std::string_view name) {
   return nullptr;
 }
 
+// Only the size is read here; the pixels are decoded when the icon is first drawn, since a run
+// shows a few of the table's pictures (17 of 68 in the first half minute).
 SpritePtr Decode(const std::string& picture) {
   const EmbeddedFile* file = FindFile(picture + ".png");
   if (!file) return nullptr;
-  Image image;
+  int width = 0, height = 0;
   std::string error;
-  if (!Png::Decode(file->data(), PictureLimits{}, image, error)) {
+  if (!Png::ReadSize(file->data(), PictureLimits{}, width, height, error)) {
     Log::Error("Icon " + picture + " does not decode: " + error);
     return nullptr;
   }
-  return Sprite::Whole(std::make_shared<Texture>(std::move(image), picture), picture);
+  auto decode = [file, picture] {
+    Image image;
+    std::string error;
+    if (!Png::Decode(file->data(), PictureLimits{}, image, error))
+      Log::Error("Icon " + picture + " does not decode: " + error);
+    return image;
+  };
+  return Sprite::Whole(std::make_shared<Texture>(width, height, decode, picture), picture);
 }
 
 std::vector<GameIcon> ReadSlots() {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's icons: flat pictures with dark outlines, drawn as SVG in this folder and rasterised
 // at build time. IconSlots.txt says which picture fills which slot of the registry, in slot order;
-// the pictures are decoded the first time they are asked for.
+// a picture's size is read the first time it is asked for, its pixels when it is first drawn.
 
 #include <string>
 #include <string_view>

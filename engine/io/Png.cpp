@@ -15,6 +15,21 @@ bool Png::HasSignature(std::span<const uint8_t> bytes) {
   return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
 }
 
+bool Png::ReadSize(std::span<const uint8_t> bytes, const PictureLimits& limits, int& width,
+                   int& height, std::string& error) {
+  if (!PictureCodec::CheckBytes(bytes, limits, error)) return false;
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+    return error = std::string("bad PNG: ") + png.message, false;
+  png_image_free(&png);
+  if (!PictureCodec::CheckSize(png.width, png.height, limits, error)) return false;
+  width = static_cast<int>(png.width);
+  height = static_cast<int>(png.height);
+  return true;
+}
+
 bool Png::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out,
                  std::string& error) {
   if (!PictureCodec::CheckBytes(bytes, limits, error)) return false;

@@ -3,6 +3,7 @@
 // again whenever the version changes (the opponent's live picture changes ten times a second).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,11 @@ class Texture {
  public:
   explicit Texture(Image image = {}, std::string textureName = {})
       : name(std::move(textureName)), image_(std::move(image)) {}
+  // A picture of a known size decoded the first time its pixels are wanted, for pictures that
+  // may never be shown (most of the game's icons in a run); decode gives an empty image when it
+  // fails, which draws white.
+  Texture(int width, int height, std::function<Image()> decode, std::string textureName)
+      : name(std::move(textureName)), width_(width), height_(height), decode_(std::move(decode)) {}
   Texture(const Texture&) = default;
   Texture& operator=(const Texture&) = default;
   ~Texture() { GpuRelease::Texture(gpuHandle, this); }
@@ -23,10 +29,15 @@ class Texture {
   // for it instead of four, and draws it as white with that alpha.
   bool alphaOnly = false;
 
-  int width() const { return image_.width; }
-  int height() const { return image_.height; }
-  const Image& image() const { return image_; }
+  int width() const { return decode_ ? width_ : image_.width; }
+  int height() const { return decode_ ? height_ : image_.height; }
+  const Image& image() const {
+    Decode();
+    return image_;
+  }
+  bool decoded() const { return !decode_; }
   void SetImage(Image image) {
+    decode_ = nullptr;
     image_ = std::move(image);
     ++version_;
   }
@@ -34,6 +45,7 @@ class Texture {
   // Changes pixels in place, for pictures that grow a little at a time (the text atlas); the
   // version moves on, so the renderer uploads the picture again.
   Image& EditImage() {
+    Decode();
     ++version_;
     return image_;
   }
@@ -43,7 +55,15 @@ class Texture {
   mutable uint64_t gpuVersion = 0;
 
  private:
-  Image image_;
+  void Decode() const {
+    if (!decode_) return;
+    image_ = decode_();
+    decode_ = nullptr;
+  }
+
+  int width_ = 0, height_ = 0;  // while not decoded
+  mutable Image image_;
+  mutable std::function<Image()> decode_;
   uint64_t version_ = 1;
 };
 

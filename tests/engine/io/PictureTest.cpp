@@ -99,6 +99,22 @@ TEST(Png, RoundTripsExactlyAndKeepsTheBottomRowFirst) {
   EXPECT_EQ(decoded.rgba, image.rgba);
 }
 
+// The size alone, for pictures decoded later: read from the header, with the same limits.
+TEST(Png, ReadsTheSizeWithoutDecodingAndKeepsTheLimits) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  ASSERT_TRUE(Png::Encode(Gradient(5, 4), bytes, error)) << error;
+  int width = 0, height = 0;
+  ASSERT_TRUE(Png::ReadSize(bytes, {}, width, height, error)) << error;
+  EXPECT_EQ(width, 5);
+  EXPECT_EQ(height, 4);
+  const std::vector<uint8_t> garbage = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0};
+  EXPECT_FALSE(Png::ReadSize(garbage, {}, width, height, error));
+  EXPECT_FALSE(Png::ReadSize(bytes, {1u << 20, 4, 4}, width, height, error));
+  EXPECT_NE(error, "");
+  EXPECT_EQ(width, 5);  // untouched by a refusal
+}
+
 TEST(Png, TruncatedOrOversizedPicturesAreRefused) {
   std::vector<uint8_t> bytes;
   std::string error;

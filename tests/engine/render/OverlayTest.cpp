@@ -69,3 +69,32 @@ TEST_F(GpuTest, AnAlphaOnlyPictureDrawsAsItsTintWithItsAlpha) {
   EXPECT_TRUE(PixelIs(frame, 15, 5, 0, 128, 127, 3));
   EXPECT_TRUE(PixelIs(frame, 25, 5, 0, 0, 255));
 }
+
+// A picture of a known size is decoded when first drawn, once, and not before.
+TEST_F(GpuTest, APictureDecodedLaterIsDecodedWhenFirstDrawn) {
+  Open(10, 10);
+  if (!window) return;
+  PixelCamera(10, 10, Color::black());
+  int decodes = 0;
+  auto texture = std::make_shared<Texture>(
+      2, 1,
+      [&decodes] {
+        ++decodes;
+        return Image::Filled(2, 1, 255, 0, 0);
+      },
+      "later");
+  EXPECT_EQ(texture->width(), 2);
+  EXPECT_EQ(texture->height(), 1);
+  EXPECT_FALSE(texture->decoded());
+  Overlay& o = Overlay::Main();
+  o.Batch(texture.get(), false, {});
+  Square(o, 0, 0, 10, 10, Color::white());
+  Image frame = Draw();
+  EXPECT_EQ(decodes, 1);
+  EXPECT_TRUE(texture->decoded());
+  EXPECT_TRUE(PixelIs(frame, 5, 5, 255, 0, 0, 3));
+  o.Batch(texture.get(), false, {});
+  Square(o, 0, 0, 10, 10, Color::white());
+  Draw();
+  EXPECT_EQ(decodes, 1);
+}
