@@ -84,34 +84,34 @@ void BuildSkyDome(std::vector<float>& vertices, std::vector<uint16_t>& indices) 
     }
 }
 
-// Uploads the alpha of a white picture as a one-channel texture that samples as white with
-// that alpha.
-void UploadAlphaOnly(const Image& image) {
-  std::vector<uint8_t> alpha(static_cast<size_t>(image.width) * image.height);
-  for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = image.rgba[i * 4 + 3];
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-               alpha.data());
+// Uploads a coverage picture as a one-channel texture that samples as white with that alpha.
+void UploadCoverage(int width, int height, const std::vector<uint8_t>& coverage) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               coverage.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
-unsigned MakeTexture(const Image& image, bool linear, bool repeat, bool alphaOnly = false) {
+// A new bound texture with its filter and wrap.
+unsigned NewTexture(bool linear, bool repeat) {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (alphaOnly)
-    UploadAlphaOnly(image);
-  else
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.rgba.data());
   GLint filter = linear ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+unsigned MakeTexture(const Image& image, bool linear, bool repeat) {
+  unsigned t = NewTexture(linear, repeat);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.rgba.data());
   return t;
 }
 
@@ -422,9 +422,11 @@ const GlDevice::GpuMesh* GlDevice::MeshFor(const Mesh& mesh) {
 }
 
 unsigned GlDevice::TextureFor(const Texture* texture) {
-  if (!texture || texture->image().empty()) return whiteTexture_;
-  const Image& image = texture->image();
-  if (image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+  if (!texture) return whiteTexture_;
+  if (!texture->alphaOnly() && texture->image().empty()) return whiteTexture_;
+  size_t bytes = texture->alphaOnly() ? texture->coverage().size() : texture->image().rgba.size();
+  size_t pixels = static_cast<size_t>(texture->width()) * texture->height();
+  if (bytes != pixels * (texture->alphaOnly() ? 1 : 4)) {
     Log::Error("renderer: texture '" + texture->name +
                "' has the wrong number of bytes; drawn white");
     return whiteTexture_;
@@ -439,7 +441,12 @@ unsigned GlDevice::TextureFor(const Texture* texture) {
   }
   t->owner = texture;
   t->version = texture->version();
-  t->texture = MakeTexture(image, texture->filterLinear, true, texture->alphaOnly);
+  if (texture->alphaOnly()) {
+    t->texture = NewTexture(texture->filterLinear, true);
+    UploadCoverage(texture->width(), texture->height(), texture->coverage());
+  } else {
+    t->texture = MakeTexture(texture->image(), texture->filterLinear, true);
+  }
   return t->texture;
 }
 

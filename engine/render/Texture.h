@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Image.h"
 #include "engine/render/GpuRelease.h"
@@ -23,14 +24,29 @@ class Texture {
   Texture& operator=(const Texture&) = default;
   ~Texture() { GpuRelease::Texture(gpuHandle, this); }
 
+  // A white picture whose alpha alone varies (the text atlas), kept as one byte a pixel here
+  // and on the GPU instead of four, and drawn as white with that alpha. Its rows run bottom
+  // first, like an image's; image() is empty for it.
+  static std::shared_ptr<Texture> Coverage(int width, int height, std::string textureName) {
+    auto texture = std::make_shared<Texture>(Image{}, std::move(textureName));
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->coverage_.assign(static_cast<size_t>(width) * height, 0);
+    return texture;
+  }
+
   std::string name;
   bool filterLinear = true;
-  // A white picture whose alpha alone varies (the text atlas): the GPU keeps one byte a pixel
-  // for it instead of four, and draws it as white with that alpha.
-  bool alphaOnly = false;
 
-  int width() const { return decode_ ? width_ : image_.width; }
-  int height() const { return decode_ ? height_ : image_.height; }
+  bool alphaOnly() const { return !coverage_.empty(); }
+  int width() const { return decode_ || alphaOnly() ? width_ : image_.width; }
+  int height() const { return decode_ || alphaOnly() ? height_ : image_.height; }
+  const std::vector<uint8_t>& coverage() const { return coverage_; }
+  // Changes a coverage picture in place; the version moves on, so the renderer uploads it again.
+  std::vector<uint8_t>& EditCoverage() {
+    ++version_;
+    return coverage_;
+  }
   const Image& image() const {
     Decode();
     return image_;
@@ -61,8 +77,9 @@ class Texture {
     decode_ = nullptr;
   }
 
-  int width_ = 0, height_ = 0;  // while not decoded
+  int width_ = 0, height_ = 0;  // while not decoded, and of a coverage picture
   mutable Image image_;
+  std::vector<uint8_t> coverage_;
   mutable std::function<Image()> decode_;
   uint64_t version_ = 1;
 };

@@ -9,9 +9,9 @@ constexpr int kGap = 1;  // keeps neighbours out of filtered samples
 }
 
 TextAtlas::TextAtlas(int size) : size_(size) {
-  texture_ = std::make_shared<Texture>(Image::Filled(size, size, 255, 255, 255, 0), "text atlas");
-  texture_->alphaOnly = true;  // glyphs are coverage only, tinted by the label's colour
-  pixels_ = &texture_->EditImage();
+  // Glyphs are coverage only, tinted by the label's colour.
+  texture_ = Texture::Coverage(size, size, "text atlas");
+  pixels_ = &texture_->EditCoverage();
 }
 
 const AtlasPiece* TextAtlas::Find(const std::string& key) const {
@@ -42,19 +42,18 @@ const AtlasPiece* TextAtlas::Add(const std::string& key, int width, int height) 
   piece.v0 = (size_ - piece.y - height) / s;
   shelfX_ += width + kGap;
   shelfHeight_ = std::max(shelfHeight_, height + kGap);
-  pixels_ = &texture_->EditImage();
+  pixels_ = &texture_->EditCoverage();
   return &(pieces_[key] = piece);
 }
 
 void TextAtlas::Write(const AtlasPiece& piece, int x, int y, uint8_t alpha) {
-  // Image rows run bottom first.
-  pixels_->Pixel(piece.x + x, size_ - 1 - (piece.y + y))[3] = alpha;
+  // Rows run bottom first.
+  (*pixels_)[static_cast<size_t>(size_ - 1 - (piece.y + y)) * size_ + piece.x + x] = alpha;
 }
 
 void TextAtlas::Clear() {
-  Image& image = texture_->EditImage();
-  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
-  pixels_ = &image;
+  pixels_ = &texture_->EditCoverage();
+  std::fill(pixels_->begin(), pixels_->end(), 0);
   pieces_.clear();
   shelfX_ = shelfY_ = shelfHeight_ = 0;
   ++generation_;

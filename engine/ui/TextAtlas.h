@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -33,7 +34,7 @@ class TextAtlas {
  private:
   int size_;
   TexturePtr texture_;
-  Image* pixels_ = nullptr;
+  std::vector<uint8_t>* pixels_ = nullptr;  // the texture's coverage
   std::unordered_map<std::string, AtlasPiece> pieces_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   uint64_t generation_ = 1;

@@ -55,11 +55,8 @@ TEST_F(GpuTest, AnAlphaOnlyPictureDrawsAsItsTintWithItsAlpha) {
   Open(30, 10);
   if (!window) return;
   PixelCamera(30, 10, {0, 0, 1, 1});
-  Image coverage = Image::Filled(3, 1, 255, 255, 255, 255);
-  coverage.Pixel(1, 0)[3] = 128;
-  coverage.Pixel(2, 0)[3] = 0;
-  auto texture = std::make_shared<Texture>(coverage, "coverage");
-  texture->alphaOnly = true;
+  auto texture = Texture::Coverage(3, 1, "coverage");
+  texture->EditCoverage() = {255, 128, 0};
   texture->filterLinear = false;
   Overlay& o = Overlay::Main();
   o.Batch(texture.get(), false, {});

@@ -15,6 +15,12 @@ float Edge(Vector2 a, Vector2 b, Vector2 p) {
 }
 
 Color Sample(const Texture* texture, Vector2 uv) {
+  if (texture && texture->alphaOnly()) {
+    int w = texture->width(), h = texture->height();
+    int x = std::clamp(static_cast<int>(uv.x * w), 0, w - 1);
+    int y = std::clamp(static_cast<int>(uv.y * h), 0, h - 1);
+    return Color::FromBytes(255, 255, 255, texture->coverage()[static_cast<size_t>(y) * w + x]);
+  }
   if (!texture || texture->image().empty()) return Color::white();
   const Image& image = texture->image();
   int x = std::clamp(static_cast<int>(uv.x * image.width), 0, image.width - 1);
