@@ -423,6 +423,8 @@ const GlDevice::GpuMesh* GlDevice::MeshFor(const Mesh& mesh) {
 
 unsigned GlDevice::TextureFor(const Texture* texture) {
   if (!texture) return whiteTexture_;
+  GpuTexture* t = Slot(textures_, texture->gpuHandle, texture);
+  if (t && t->version == texture->version()) return t->texture;
   if (!texture->alphaOnly() && texture->image().empty()) return whiteTexture_;
   size_t bytes = texture->alphaOnly() ? texture->coverage().size() : texture->image().rgba.size();
   size_t pixels = static_cast<size_t>(texture->width()) * texture->height();
@@ -431,8 +433,6 @@ unsigned GlDevice::TextureFor(const Texture* texture) {
                "' has the wrong number of bytes; drawn white");
     return whiteTexture_;
   }
-  GpuTexture* t = Slot(textures_, texture->gpuHandle, texture);
-  if (t && t->version == texture->version()) return t->texture;
   if (!t) {
     texture->gpuHandle = FreeSlot(textures_);
     t = &textures_[texture->gpuHandle - 1];
@@ -447,6 +447,7 @@ unsigned GlDevice::TextureFor(const Texture* texture) {
   } else {
     t->texture = MakeTexture(texture->image(), texture->filterLinear, true);
   }
+  texture->ReleasePixels();
   return t->texture;
 }
 

@@ -52,8 +52,16 @@ class Texture {
     return image_;
   }
   bool decoded() const { return !decode_; }
+  // Lets the pixels go when they can be decoded again (the GPU has its copy; a new context or a
+  // reader decodes them anew). The version stays: what was uploaded is still the picture.
+  void ReleasePixels() const {
+    if (!redecode_ || decode_) return;
+    image_ = {};
+    decode_ = redecode_;
+  }
   void SetImage(Image image) {
     decode_ = nullptr;
+    redecode_ = nullptr;
     image_ = std::move(image);
     ++version_;
   }
@@ -62,6 +70,7 @@ class Texture {
   // version moves on, so the renderer uploads the picture again.
   Image& EditImage() {
     Decode();
+    redecode_ = nullptr;  // edited pixels cannot be decoded again
     ++version_;
     return image_;
   }
@@ -74,6 +83,7 @@ class Texture {
   void Decode() const {
     if (!decode_) return;
     image_ = decode_();
+    redecode_ = image_.empty() ? nullptr : decode_;
     decode_ = nullptr;
   }
 
@@ -81,6 +91,7 @@ class Texture {
   mutable Image image_;
   std::vector<uint8_t> coverage_;
   mutable std::function<Image()> decode_;
+  mutable std::function<Image()> redecode_;  // kept after decoding, for ReleasePixels
   uint64_t version_ = 1;
 };
 

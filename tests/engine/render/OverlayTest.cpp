@@ -67,7 +67,8 @@ TEST_F(GpuTest, AnAlphaOnlyPictureDrawsAsItsTintWithItsAlpha) {
   EXPECT_TRUE(PixelIs(frame, 25, 5, 0, 0, 255));
 }
 
-// A picture of a known size is decoded when first drawn, once, and not before.
+// A picture of a known size is decoded when first drawn, once, and not before; its pixels are
+// let go once uploaded and decoded again only for a reader that wants them.
 TEST_F(GpuTest, APictureDecodedLaterIsDecodedWhenFirstDrawn) {
   Open(10, 10);
   if (!window) return;
@@ -88,10 +89,14 @@ TEST_F(GpuTest, APictureDecodedLaterIsDecodedWhenFirstDrawn) {
   Square(o, 0, 0, 10, 10, Color::white());
   Image frame = Draw();
   EXPECT_EQ(decodes, 1);
-  EXPECT_TRUE(texture->decoded());
   EXPECT_TRUE(PixelIs(frame, 5, 5, 255, 0, 0, 3));
+  EXPECT_FALSE(texture->decoded()) << "the pixels are let go once the GPU has them";
   o.Batch(texture.get(), false, {});
   Square(o, 0, 0, 10, 10, Color::white());
-  Draw();
-  EXPECT_EQ(decodes, 1);
+  frame = Draw();
+  EXPECT_EQ(decodes, 1) << "drawn from the GPU's copy";
+  EXPECT_TRUE(PixelIs(frame, 5, 5, 255, 0, 0, 3));
+  // Whoever reads the pixels again gets them decoded anew.
+  EXPECT_EQ(texture->image().width, 2);
+  EXPECT_EQ(decodes, 2);
 }
