@@ -9,31 +9,11 @@ namespace {
 png_int_32 BottomUpStride(int width) {
   return -static_cast<png_int_32>(width) * 4;
 }
-}  // namespace
 
-bool Png::HasSignature(std::span<const uint8_t> bytes) {
-  return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
-}
-
-bool Png::ReadSize(std::span<const uint8_t> bytes, const PictureLimits& limits, int& width,
-                   int& height, std::string& error) {
+// Reads the header of a PNG within the limits; on success png holds it and must be freed.
+bool BeginRead(std::span<const uint8_t> bytes, const PictureLimits& limits, png_image& png,
+               std::string& error) {
   if (!PictureCodec::CheckBytes(bytes, limits, error)) return false;
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
-    return error = std::string("bad PNG: ") + png.message, false;
-  png_image_free(&png);
-  if (!PictureCodec::CheckSize(png.width, png.height, limits, error)) return false;
-  width = static_cast<int>(png.width);
-  height = static_cast<int>(png.height);
-  return true;
-}
-
-bool Png::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out,
-                 std::string& error) {
-  if (!PictureCodec::CheckBytes(bytes, limits, error)) return false;
-  png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
@@ -42,6 +22,28 @@ bool Png::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Im
     png_image_free(&png);
     return false;
   }
+  return true;
+}
+}  // namespace
+
+bool Png::HasSignature(std::span<const uint8_t> bytes) {
+  return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
+}
+
+bool Png::ReadSize(std::span<const uint8_t> bytes, const PictureLimits& limits, int& width,
+                   int& height, std::string& error) {
+  png_image png;
+  if (!BeginRead(bytes, limits, png, error)) return false;
+  png_image_free(&png);
+  width = static_cast<int>(png.width);
+  height = static_cast<int>(png.height);
+  return true;
+}
+
+bool Png::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits, Image& out,
+                 std::string& error) {
+  png_image png;
+  if (!BeginRead(bytes, limits, png, error)) return false;
   png.format = PNG_FORMAT_RGBA;
   Image decoded{static_cast<int>(png.width), static_cast<int>(png.height), {}};
   decoded.rgba.resize(PNG_IMAGE_SIZE(png));

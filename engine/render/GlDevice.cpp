@@ -84,10 +84,27 @@ void BuildSkyDome(std::vector<float>& vertices, std::vector<uint16_t>& indices) 
     }
 }
 
-// Uploads a coverage picture as a one-channel texture that samples as white with that alpha.
-void UploadCoverage(int width, int height, const std::vector<uint8_t>& coverage) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
-               coverage.data());
+// False, logged when the bytes do not fit the size, when the picture has nothing to upload.
+bool HasPixels(const Texture& texture) {
+  if (!texture.alphaOnly() && texture.image().empty()) return false;
+  size_t bytes = texture.alphaOnly() ? texture.coverage().size() : texture.image().rgba.size();
+  size_t pixels = static_cast<size_t>(texture.width()) * texture.height();
+  if (bytes == pixels * (texture.alphaOnly() ? 1 : 4)) return true;
+  Log::Error("renderer: texture '" + texture.name + "' has the wrong number of bytes; drawn white");
+  return false;
+}
+
+// Into the bound texture; a coverage picture as one channel that samples as white with that
+// alpha.
+void UploadPixels(const Texture& texture) {
+  if (!texture.alphaOnly()) {
+    const Image& image = texture.image();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.rgba.data());
+    return;
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED,
+               GL_UNSIGNED_BYTE, texture.coverage().data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
@@ -425,14 +442,7 @@ unsigned GlDevice::TextureFor(const Texture* texture) {
   if (!texture) return whiteTexture_;
   GpuTexture* t = Slot(textures_, texture->gpuHandle, texture);
   if (t && t->version == texture->version()) return t->texture;
-  if (!texture->alphaOnly() && texture->image().empty()) return whiteTexture_;
-  size_t bytes = texture->alphaOnly() ? texture->coverage().size() : texture->image().rgba.size();
-  size_t pixels = static_cast<size_t>(texture->width()) * texture->height();
-  if (bytes != pixels * (texture->alphaOnly() ? 1 : 4)) {
-    Log::Error("renderer: texture '" + texture->name +
-               "' has the wrong number of bytes; drawn white");
-    return whiteTexture_;
-  }
+  if (!HasPixels(*texture)) return whiteTexture_;
   if (!t) {
     texture->gpuHandle = FreeSlot(textures_);
     t = &textures_[texture->gpuHandle - 1];
@@ -441,12 +451,8 @@ unsigned GlDevice::TextureFor(const Texture* texture) {
   }
   t->owner = texture;
   t->version = texture->version();
-  if (texture->alphaOnly()) {
-    t->texture = NewTexture(texture->filterLinear, true);
-    UploadCoverage(texture->width(), texture->height(), texture->coverage());
-  } else {
-    t->texture = MakeTexture(texture->image(), texture->filterLinear, true);
-  }
+  t->texture = NewTexture(texture->filterLinear, true);
+  UploadPixels(*texture);
   texture->ReleasePixels();
   return t->texture;
 }

@@ -51,17 +51,16 @@ class Texture {
     Decode();
     return image_;
   }
-  bool decoded() const { return !decode_; }
+  bool decoded() const { return !decode_ || held_; }
   // Lets the pixels go when they can be decoded again (the GPU has its copy; a new context or a
   // reader decodes them anew). The version stays: what was uploaded is still the picture.
   void ReleasePixels() const {
-    if (!redecode_ || decode_) return;
+    if (!decode_ || !held_) return;
     image_ = {};
-    decode_ = redecode_;
+    held_ = false;
   }
   void SetImage(Image image) {
     decode_ = nullptr;
-    redecode_ = nullptr;
     image_ = std::move(image);
     ++version_;
   }
@@ -70,7 +69,7 @@ class Texture {
   // version moves on, so the renderer uploads the picture again.
   Image& EditImage() {
     Decode();
-    redecode_ = nullptr;  // edited pixels cannot be decoded again
+    decode_ = nullptr;  // edited pixels cannot be decoded again
     ++version_;
     return image_;
   }
@@ -81,17 +80,17 @@ class Texture {
 
  private:
   void Decode() const {
-    if (!decode_) return;
+    if (!decode_ || held_) return;
     image_ = decode_();
-    redecode_ = image_.empty() ? nullptr : decode_;
-    decode_ = nullptr;
+    held_ = true;
+    if (image_.empty()) decode_ = nullptr;  // it failed; drawn white from now on
   }
 
   int width_ = 0, height_ = 0;  // while not decoded, and of a coverage picture
   mutable Image image_;
   std::vector<uint8_t> coverage_;
-  mutable std::function<Image()> decode_;
-  mutable std::function<Image()> redecode_;  // kept after decoding, for ReleasePixels
+  mutable std::function<Image()> decode_;  // kept, so that the pixels can be let go
+  mutable bool held_ = false;              // decode_'s pixels are in image_
   uint64_t version_ = 1;
 };
 
