@@ -1,22 +1,33 @@
 // Reads from many worker threads on a few PostgreSQL connections in pipeline mode. Each lane is
-// one connection and one thread: a worker hands its statement to a lane and waits; the lane sends
-// what has come in each time it wakes (for answers, or for a caller when nothing is in flight),
-// without waiting for the rest of the earlier answers, and hands each answer back as it arrives.
-// One connection per worker made every read a round trip that woke a database process, and on a
-// loaded machine those wake-ups cost more than the reads.
+// one connection and one thread. A worker puts its statement in the queue that all lanes share
+// and waits; a lane takes everything queued each time it wakes (for answers, or, when nothing of
+// its own is in flight, for a new statement) and sends it in one lot without waiting for the rest
+// of its earlier answers, and hands each answer back as it arrives. One connection per worker
+// made every read a round trip that woke a database process, and on a loaded machine those
+// wake-ups cost more than the reads.
+//
+// A call identical to one still queued joins it and shares its answer: a ranking is asked for by
+// many players at once. A statement is shared only by calls that came in before a lane took it,
+// so every answer still reads the database as it stood after its call came in.
 #include <libpq-fe.h>
+#include <linux/futex.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <deque>
+#include <memory>
 #include <mutex>
-#include <semaphore>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "servers/scores/PostgresResults.h"
 #include "servers/scores/SqlConnection.h"
@@ -29,71 +40,131 @@ using PostgresResults::Texts;
 // another way) instead of trying again for each.
 constexpr auto kReconnectPause = std::chrono::seconds(1);
 
-// A statement handed to a lane; its caller waits for done.
-struct Call {
-  std::string_view sql;
-  Texts texts;
-  PGresult* answer = nullptr;
-  std::string error = {};  // when there is no answer
-  std::binary_semaphore done{0};
+// One statement and its answer, shared by every call that joined it. The calls wait on the
+// futex itself: one wake-up reaches them all, and a waiter sleeps at once (the standard waits
+// spin and yield the processor first, and on a busy machine each yield is a thread switch).
+class Statement {
+ public:
+  Statement(std::string_view sql, const std::vector<SqlValue>& params) : sql(sql), texts(params) {}
+  ~Statement() { PQclear(answer); }
+
+  void Finish(PGresult* result, std::string why) {
+    answer = result;
+    error = std::move(why);
+    done_.store(1, std::memory_order_release);
+    syscall(SYS_futex, &done_, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+  }
+  void Wait() {
+    while (done_.load(std::memory_order_acquire) == 0)
+      syscall(SYS_futex, &done_, FUTEX_WAIT_PRIVATE, 0, nullptr, nullptr, 0);
+  }
+
+  const std::string_view sql;  // the first caller's, who waits until it is answered
+  const Texts texts;
+  PGresult* answer = nullptr;  // set once, before done; then only read
+  std::string error;           // when there is no answer
+
+ private:
+  std::atomic<uint32_t> done_{0};
+};
+using StatementPtr = std::shared_ptr<Statement>;
+
+// The statement and each parameter with its length, so that no two statements read alike.
+std::string KeyOf(std::string_view sql, const std::vector<SqlValue>& params) {
+  std::string key(sql);
+  for (const SqlValue& value : params) {
+    std::string text = std::holds_alternative<long long>(value)
+                           ? std::to_string(std::get<long long>(value))
+                           : std::get<std::string>(value);
+    key += '\0';
+    key += std::to_string(text.size());
+    key += ':';
+    key += text;
+  }
+  return key;
+}
+
+void WakeUp(int eventFd) {
+  uint64_t one = 1;
+  [[maybe_unused]] ssize_t written = write(eventFd, &one, sizeof one);
+}
+
+// The statements no lane has taken yet. While every lane has reads in flight they wait here, and
+// the calls that come in meanwhile join them; a lane with nothing in flight is woken at once.
+class Queue {
+ public:
+  // The statement that will answer the call: the identical one waiting, or a new one.
+  StatementPtr Join(std::string_view sql, const std::vector<SqlValue>& params) {
+    int idle = -1;
+    StatementPtr statement;
+    {
+      std::lock_guard lock(mutex_);
+      auto [waiting, added] = byKey_.try_emplace(KeyOf(sql, params));
+      if (!added) return waiting->second;
+      statement = waiting->second = std::make_shared<Statement>(sql, params);
+      queued_.push_back(statement);
+      if (!idle_.empty()) {
+        idle = idle_.back();
+        idle_.pop_back();
+      }
+    }
+    if (idle >= 0) WakeUp(idle);
+    return statement;
+  }
+
+  // Everything queued, for the lane whose wake-up is lane. A lane with nothing in flight that
+  // finds nothing is noted as idle, to be woken for the next statement.
+  std::vector<StatementPtr> Take(int lane, bool nothingInFlight) {
+    std::lock_guard lock(mutex_);
+    std::vector<StatementPtr> taken;
+    taken.swap(queued_);
+    byKey_.clear();  // a call from here on waits for a statement sent after it came in
+    auto noted = std::find(idle_.begin(), idle_.end(), lane);
+    bool idle = taken.empty() && nothingInFlight;
+    if (idle && noted == idle_.end()) idle_.push_back(lane);
+    if (!idle && noted != idle_.end()) idle_.erase(noted);
+    return taken;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<StatementPtr> queued_;
+  std::unordered_map<std::string, StatementPtr> byKey_;  // the queued, by KeyOf
+  std::vector<int> idle_;                                // lanes' wake-ups
 };
 
-// What a lane sent, in order, so that each answer finds its call.
+// What a lane sent, in order, so that each answer finds its statement.
 struct Sent {
-  enum Kind { Prepare, Statement, Sync } kind;
-  Call* call = nullptr;  // a statement's
-  std::string sql = {};  // a prepare's, forgotten when it fails
+  enum Kind { Prepare, Query, Sync } kind;
+  StatementPtr statement = nullptr;  // a query's
+  std::string sql = {};              // a prepare's, forgotten when it fails
 };
 
 class Lane {
  public:
-  explicit Lane(std::string address) : address_(std::move(address)) {
+  Lane(std::string address, Queue& queue) : address_(std::move(address)), queue_(queue) {
     wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    thread_ = std::thread([this] { Loop(); });
+    thread_ = std::thread([this] {
+      pthread_setname_np(pthread_self(), "scores-pg-lane");  // for top -H and the like
+      Loop();
+    });
   }
   ~Lane() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    Wake();
+    stopping_ = true;
+    WakeUp(wake_);
     thread_.join();
     close(wake_);
     if (conn_) PQfinish(conn_);
   }
 
-  void Hand(Call& call) {
-    bool asleep;
-    {
-      std::lock_guard lock(mutex_);
-      queued_.push_back(&call);
-      asleep = asleep_;
-      asleep_ = false;
-    }
-    if (asleep) Wake();
-  }
-
  private:
-  void Wake() {
-    uint64_t one = 1;
-    [[maybe_unused]] ssize_t written = write(wake_, &one, sizeof one);
-  }
-
-  // Sends what came in, waits for answers or new statements, hands the answers back.
+  // Sends what is queued, waits for answers or new statements, hands the answers back.
   void Loop() {
-    std::vector<Call*> batch;
     for (;;) {
-      {
-        std::lock_guard lock(mutex_);
-        batch.swap(queued_);
-        if (batch.empty() && sent_.empty() && stopping_) return;
-        // With answers still to come the lane wakes for them and sends what came in meanwhile
-        // in one lot; a caller wakes it only when nothing is in flight.
-        asleep_ = batch.empty() && sent_.empty();
-      }
+      if (stopping_ && sent_.empty()) return;
+      std::vector<StatementPtr> batch = queue_.Take(wake_, sent_.empty() && !stopping_);
       if (!batch.empty()) {
         Send(batch);
-        batch.clear();
         continue;  // more may have come in meanwhile
       }
       Wait();
@@ -129,24 +200,26 @@ class Lane {
     return false;
   }
 
-  void Send(std::vector<Call*>& batch) {
+  void Send(std::vector<StatementPtr>& batch) {
     if (!Connected()) {
-      for (Call* call : batch) Fail(*call, "cannot connect to PostgreSQL: " + why_);
+      for (StatementPtr& statement : batch)
+        statement->Finish(nullptr, "cannot connect to PostgreSQL: " + why_);
       return;
     }
     bool sent = true;
-    for (Call* call : batch) {
-      auto found = prepared_.find(std::string(call->sql));
+    for (StatementPtr& statement : batch) {
+      auto found = prepared_.find(std::string(statement->sql));
       if (found == prepared_.end()) {
-        std::string name = "p" + std::to_string(++named_);  // never reused while it may exist
-        found = prepared_.emplace(std::string(call->sql), name).first;
-        sent = sent && PQsendPrepare(conn_, name.c_str(), found->first.c_str(), call->texts.Count(),
-                                     nullptr) == 1;
+        std::string name = "p";  // never reused while it may exist
+        name += std::to_string(++named_);
+        found = prepared_.emplace(std::string(statement->sql), name).first;
+        sent = sent && PQsendPrepare(conn_, name.c_str(), found->first.c_str(),
+                                     statement->texts.Count(), nullptr) == 1;
         sent_.push_back({Sent::Prepare, nullptr, found->first});
       }
-      sent = sent && PQsendQueryPrepared(conn_, found->second.c_str(), call->texts.Count(),
-                                         call->texts.values.data(), nullptr, nullptr, 0) == 1;
-      sent_.push_back({Sent::Statement, call});
+      sent = sent && PQsendQueryPrepared(conn_, found->second.c_str(), statement->texts.Count(),
+                                         statement->texts.values.data(), nullptr, nullptr, 0) == 1;
+      sent_.push_back({Sent::Query, std::move(statement)});
     }
     // One sync for what came in together: the database answers it in one go.
     if (!sent || PQpipelineSync(conn_) != 1) return Drop();
@@ -174,9 +247,8 @@ class Lane {
       nulls = 0;
       Sent front = std::move(sent_.front());
       sent_.pop_front();
-      if (front.kind == Sent::Statement) {
-        front.call->answer = answer;  // read by its caller, which keeps the lane free
-        front.call->done.release();
+      if (front.kind == Sent::Query) {
+        front.statement->Finish(answer, "");  // read by its callers, which keeps the lane free
       } else {
         if (front.kind == Sent::Prepare && PQresultStatus(answer) != PGRES_COMMAND_OK)
           prepared_.erase(front.sql);
@@ -190,7 +262,7 @@ class Lane {
   void Drop() {
     std::string why = std::string("postgresql: ") + PQerrorMessage(conn_);
     for (Sent& sent : sent_)
-      if (sent.kind == Sent::Statement) Fail(*sent.call, why);
+      if (sent.statement) sent.statement->Finish(nullptr, why);
     sent_.clear();
     prepared_.clear();
     PQfinish(conn_);
@@ -198,17 +270,11 @@ class Lane {
     flushing_ = false;
   }
 
-  static void Fail(Call& call, const std::string& why) {
-    call.error = why;
-    call.done.release();
-  }
-
   std::string address_;
+  Queue& queue_;
   std::thread thread_;
   int wake_ = -1;
-  std::mutex mutex_;
-  std::vector<Call*> queued_;  // under mutex_, like the two flags
-  bool asleep_ = false, stopping_ = false;
+  std::atomic<bool> stopping_{false};
   // The lane's thread alone uses these.
   PGconn* conn_ = nullptr;
   bool flushing_ = false;
@@ -223,20 +289,19 @@ class PostgresPipeline : public SqlPipeline {
  public:
   PostgresPipeline(const std::string& address, size_t lanes) {
     for (size_t i = 0; i < std::max<size_t>(1, lanes); ++i)
-      lanes_.push_back(std::make_unique<Lane>(address));
+      lanes_.push_back(std::make_unique<Lane>(address, queue_));
   }
 
   SqlResult Run(std::string_view sql, const std::vector<SqlValue>& params) override {
-    Call call{sql, Texts(params)};
-    lanes_[next_++ % lanes_.size()]->Hand(call);
-    call.done.acquire();
-    if (!call.answer) throw SqlError(call.error);
-    return PostgresResults::Take(call.answer, nullptr);
+    StatementPtr statement = queue_.Join(sql, params);
+    statement->Wait();
+    if (!statement->answer) throw SqlError(statement->error);
+    return PostgresResults::Read(statement->answer, nullptr);
   }
 
  private:
+  Queue queue_;  // outlives the lanes, which take from it
   std::vector<std::unique_ptr<Lane>> lanes_;
-  std::atomic<size_t> next_{0};
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <libpq-fe.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,12 @@ struct Texts {
   std::vector<const char*> values;
 };
 
-// The rows of an answer, which is cleared; throws when it is an error.
-inline SqlResult Take(PGresult* answer, PGconn* connection) {
+// The rows of an answer, which stays its owner's; throws when it is an error.
+inline SqlResult Read(const PGresult* answer, PGconn* connection) {
   ExecStatusType status = PQresultStatus(answer);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
     std::string why = answer ? PQresultErrorMessage(answer) : PQerrorMessage(connection);
     if (status == PGRES_PIPELINE_ABORTED) why = "an earlier statement of the pipeline failed";
-    PQclear(answer);
     throw SqlError("postgresql: " + why);
   }
   SqlResult result;
@@ -46,9 +46,14 @@ inline SqlResult Take(PGresult* answer, PGconn* connection) {
       row.emplace_back(PQgetvalue(answer, r, c), PQgetlength(answer, r, c));
     result.rows.push_back(std::move(row));
   }
-  const char* changed = PQcmdTuples(answer);
+  const char* changed = PQcmdTuples(const_cast<PGresult*>(answer));
   result.changes = changed && *changed ? std::stoll(changed) : 0;
-  PQclear(answer);
   return result;
+}
+
+// The same, and the answer is cleared however the reading ends.
+inline SqlResult Take(PGresult* answer, PGconn* connection) {
+  std::unique_ptr<PGresult, decltype(&PQclear)> owned(answer, PQclear);
+  return Read(answer, connection);
 }
 }  // namespace PostgresResults

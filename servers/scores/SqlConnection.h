@@ -44,9 +44,11 @@ class SqlConnection {
 using SqlConnectionPtr = std::unique_ptr<SqlConnection>;
 using SqlOpener = std::function<SqlConnectionPtr()>;
 
-// Statements from many threads over a few connections of its own, each connection carrying many
-// statements at once: the database then wakes once for many reads instead of once for each.
-// Safe to call from any thread; throws SqlError when the statement or its connection failed.
+// Reads from many threads over a few connections of its own, each connection carrying many
+// statements at once: the database then wakes once for many reads instead of once for each. A
+// call identical to one not yet sent (same text, same parameters) shares that one's answer, so
+// it is for reads only. Safe to call from any thread; throws SqlError when the statement or its
+// connection failed.
 class SqlPipeline {
  public:
   virtual ~SqlPipeline() = default;

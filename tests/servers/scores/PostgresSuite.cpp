@@ -1,4 +1,7 @@
 #include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -73,6 +76,48 @@ TEST(ScoresOnPostgres, PipelinedReadsAnswerEachCallerItsOwnStatement) {
   // Only the statements that came in together with a failing one may fail with it.
   EXPECT_LT(failed, 12 * 200 / 4);
   EXPECT_EQ(pipeline->Run("SELECT 7", {}).rows, std::vector<SqlRow>{{"7"}});
+}
+
+// Many callers asking the same read at once share statements, yet a read asked after a write sees
+// it: a caller joins only a statement that has not been sent yet. Every run of the statement takes
+// a number from a sequence, so the numbers seen count the statements the database ran.
+TEST(ScoresOnPostgres, IdenticalReadsShareAStatementAndSeeEveryWriteBeforeThem) {
+  std::string why = PostgresSkipReason();
+  if (!why.empty()) GTEST_SKIP() << "PostgreSQL tests skipped: " << why;
+  SqlConnectionPtr writer = OpenPostgres(kPostgresAddress);
+  writer->Run("DROP TABLE IF EXISTS pipeline_counter");
+  writer->Run("DROP SEQUENCE IF EXISTS pipeline_runs");
+  writer->Run("CREATE TABLE pipeline_counter (n BIGINT NOT NULL)");
+  writer->Run("CREATE SEQUENCE pipeline_runs");
+  writer->Run("INSERT INTO pipeline_counter (n) VALUES (0)");
+  const char* read = "SELECT n, nextval('pipeline_runs') FROM pipeline_counter";
+  SqlPipelinePtr pipeline = OpenPostgresPipeline(kPostgresAddress, 2);
+
+  std::atomic<bool> writing{true};
+  std::atomic<long> calls{0};
+  std::mutex seenMutex;
+  std::set<std::string> runs;  // the sequence's numbers seen
+  auto ask = [&] {
+    SqlRow row = pipeline->Run(read, {}).rows.at(0);
+    ++calls;
+    std::lock_guard lock(seenMutex);
+    runs.insert(row[1]);
+    return std::stoll(row[0]);
+  };
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 16; ++t)
+    readers.emplace_back([&] {
+      while (writing) ask();
+    });
+  int stale = 0;
+  for (long long i = 1; i <= 200; ++i) {
+    writer->Run("UPDATE pipeline_counter SET n = $1", {i});
+    if (ask() != i) ++stale;
+  }
+  writing = false;
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(stale, 0);
+  EXPECT_LT(static_cast<long>(runs.size()), calls.load()) << "no two calls shared a statement";
 }
 
 // The database drops the pipelined connections: the reads in flight are read again alone, and
