@@ -94,15 +94,16 @@ bool HasPixels(const Texture& texture) {
   return false;
 }
 
+// Into the bound texture.
+void UploadRgba(const Image& image) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.rgba.data());
+}
+
 // Into the bound texture; a coverage picture as one channel that samples as white with that
 // alpha.
 void UploadPixels(const Texture& texture) {
-  if (!texture.alphaOnly()) {
-    const Image& image = texture.image();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.rgba.data());
-    return;
-  }
+  if (!texture.alphaOnly()) return UploadRgba(texture.image());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED,
                GL_UNSIGNED_BYTE, texture.coverage().data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
@@ -127,8 +128,7 @@ unsigned NewTexture(bool linear, bool repeat) {
 
 unsigned MakeTexture(const Image& image, bool linear, bool repeat) {
   unsigned t = NewTexture(linear, repeat);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.rgba.data());
+  UploadRgba(image);
   return t;
 }
 

@@ -73,9 +73,7 @@ using StatementPtr = std::shared_ptr<Statement>;
 std::string KeyOf(std::string_view sql, const std::vector<SqlValue>& params) {
   std::string key(sql);
   for (const SqlValue& value : params) {
-    std::string text = std::holds_alternative<long long>(value)
-                           ? std::to_string(std::get<long long>(value))
-                           : std::get<std::string>(value);
+    std::string text = PostgresResults::Text(value);
     key += '\0';
     key += std::to_string(text.size());
     key += ':';

@@ -11,16 +11,17 @@
 #include "servers/scores/SqlConnection.h"
 
 namespace PostgresResults {
-// The parameters as the text libpq sends.
+// A parameter as the text libpq sends.
+inline std::string Text(const SqlValue& value) {
+  if (const long long* whole = std::get_if<long long>(&value)) return std::to_string(*whole);
+  return std::get<std::string>(value);
+}
+
+// The parameters as the texts libpq sends.
 struct Texts {
   explicit Texts(const std::vector<SqlValue>& params) {
     texts.reserve(params.size());
-    for (const SqlValue& value : params) {
-      if (const long long* whole = std::get_if<long long>(&value))
-        texts.push_back(std::to_string(*whole));
-      else
-        texts.push_back(std::get<std::string>(value));
-    }
+    for (const SqlValue& value : params) texts.push_back(Text(value));
     for (const std::string& text : texts) values.push_back(text.c_str());
   }
   int Count() const { return static_cast<int>(values.size()); }
