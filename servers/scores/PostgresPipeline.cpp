@@ -1,10 +1,9 @@
 // Reads from many worker threads on a few PostgreSQL connections in pipeline mode. Each lane is
 // one connection and one thread. A worker puts its statement in the queue that all lanes share
-// and waits; a lane takes everything queued each time it wakes (for answers, or, when nothing of
-// its own is in flight, for a new statement) and sends it in one lot without waiting for the rest
-// of its earlier answers, and hands each answer back as it arrives. One connection per worker
-// made every read a round trip that woke a database process, and on a loaded machine those
-// wake-ups cost more than the reads.
+// and waits; a lane takes everything queued once its last lot is answered, sends it as one lot,
+// and hands each answer back as it arrives. One connection per worker made every read a round
+// trip that woke a database process, and on a loaded machine those wake-ups cost more than the
+// reads.
 //
 // A call identical to one still queued joins it and shares its answer: a ranking is asked for by
 // many players at once. A statement is shared only by calls that came in before a lane took it,
@@ -110,15 +109,15 @@ class Queue {
     return statement;
   }
 
-  // Everything queued, for the lane whose wake-up is lane. A lane with nothing in flight that
-  // finds nothing is noted as idle, to be woken for the next statement.
-  std::vector<StatementPtr> Take(int lane, bool nothingInFlight) {
+  // Everything queued, for the lane whose wake-up is lane, which has nothing in flight. A lane
+  // that finds nothing is noted as idle, to be woken for the next statement.
+  std::vector<StatementPtr> Take(int lane) {
     std::lock_guard lock(mutex_);
     std::vector<StatementPtr> taken;
     taken.swap(queued_);
     byKey_.clear();  // a call from here on waits for a statement sent after it came in
     auto noted = std::find(idle_.begin(), idle_.end(), lane);
-    bool idle = taken.empty() && nothingInFlight;
+    bool idle = taken.empty();
     if (idle && noted == idle_.end()) idle_.push_back(lane);
     if (!idle && noted != idle_.end()) idle_.erase(noted);
     return taken;
@@ -156,14 +155,19 @@ class Lane {
   }
 
  private:
-  // Sends what is queued, waits for answers or new statements, hands the answers back.
+  // Sends what is queued once the last lot is answered, waits for answers or new statements,
+  // hands the answers back. While a lot is in flight the calls that come in gather in the queue
+  // and identical ones join: a lot sent at every wake-up spread them over more statements, each
+  // one a run in the database and a wake-up here, and the lanes fell behind.
   void Loop() {
     for (;;) {
       if (stopping_ && sent_.empty()) return;
-      std::vector<StatementPtr> batch = queue_.Take(wake_, sent_.empty() && !stopping_);
-      if (!batch.empty()) {
-        Send(batch);
-        continue;  // more may have come in meanwhile
+      if (sent_.empty()) {
+        std::vector<StatementPtr> lot = queue_.Take(wake_);
+        if (!lot.empty()) {
+          Send(lot);
+          continue;  // a lot that could not be sent leaves nothing in flight
+        }
       }
       Wait();
       Receive();
@@ -198,14 +202,14 @@ class Lane {
     return false;
   }
 
-  void Send(std::vector<StatementPtr>& batch) {
+  void Send(std::vector<StatementPtr>& lot) {
     if (!Connected()) {
-      for (StatementPtr& statement : batch)
+      for (StatementPtr& statement : lot)
         statement->Finish(nullptr, "cannot connect to PostgreSQL: " + why_);
       return;
     }
     bool sent = true;
-    for (StatementPtr& statement : batch) {
+    for (StatementPtr& statement : lot) {
       auto found = prepared_.find(std::string(statement->sql));
       if (found == prepared_.end()) {
         std::string name = "p";  // never reused while it may exist
@@ -219,7 +223,7 @@ class Lane {
                                          statement->texts.values.data(), nullptr, nullptr, 0) == 1;
       sent_.push_back({Sent::Query, std::move(statement)});
     }
-    // One sync for what came in together: the database answers it in one go.
+    // One sync for the lot: the database answers it in one go.
     if (!sent || PQpipelineSync(conn_) != 1) return Drop();
     sent_.push_back({Sent::Sync});
     Flush();
@@ -256,7 +260,7 @@ class Lane {
     if (PQstatus(conn_) == CONNECTION_BAD) Drop();
   }
 
-  // The connection is lost: every statement on it fails, and the next batch opens a new one.
+  // The connection is lost: every statement on it fails, and the next lot opens a new one.
   void Drop() {
     std::string why = std::string("postgresql: ") + PQerrorMessage(conn_);
     for (Sent& sent : sent_)

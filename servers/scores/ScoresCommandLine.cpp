@@ -46,9 +46,9 @@ const char* const kAdminHelp =
     "  counts                       players, countries, racers and day records\n";
 
 namespace {
-// Pipelined connections for the ranking reads. Measured with 64 clients on 15 cores: 4 read as
-// fast as 2 or 8 with a lower p99, and the database used half the processor time of one
-// connection per worker.
+// Pipelined connections for the ranking reads. Measured with 64 clients on 15 cores: 4 read
+// faster than 3, 6 or 8, and far faster than one connection per worker, whose database used
+// twice the processor time.
 constexpr size_t kReadLanes = 4;
 
 bool ReadNumber(const std::string& text, long long max, long long& out) {

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <string>
@@ -118,6 +119,40 @@ TEST(ScoresOnPostgres, IdenticalReadsShareAStatementAndSeeEveryWriteBeforeThem) 
   for (std::thread& reader : readers) reader.join();
   EXPECT_EQ(stale, 0);
   EXPECT_LT(static_cast<long>(runs.size()), calls.load()) << "no two calls shared a statement";
+}
+
+// A lane sends its next lot only once the last one is answered, so the calls that come in
+// meanwhile gather in the queue and identical ones share a statement. Slow statements set the
+// times on one lane: a second lot (a short statement, then a long one) is in flight from 0.3 s to
+// 1.5 s. The long one sends a row bigger than the database's output buffer before it sleeps, so
+// the short one's answer arrives at 0.6 s. One call comes before that answer and one after; one
+// run of the statement answers both.
+TEST(ScoresOnPostgres, CallsWhileALotIsInFlightWaitForAllOfItAndShareAStatement) {
+  std::string why = PostgresSkipReason();
+  if (!why.empty()) GTEST_SKIP() << "PostgreSQL tests skipped: " << why;
+  SqlConnectionPtr writer = OpenPostgres(kPostgresAddress);
+  writer->Run("DROP SEQUENCE IF EXISTS lot_runs");
+  writer->Run("CREATE SEQUENCE lot_runs");
+  SqlPipelinePtr pipeline = OpenPostgresPipeline(kPostgresAddress, 1);
+  std::string before, after;
+  auto at = [&pipeline](double seconds, const char* sql, std::string* run) {
+    return std::thread([&pipeline, seconds, sql, run] {
+      std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+      SqlResult answer = pipeline->Run(sql, {});
+      if (run) *run = answer.rows.at(0).at(0);
+    });
+  };
+  std::vector<std::thread> calls;
+  calls.push_back(at(0, "SELECT pg_sleep(0.3)", nullptr));
+  calls.push_back(at(0.1, "SELECT pg_sleep(0.3), 'short'", nullptr));
+  calls.push_back(at(0.15,
+                     "SELECT s FROM (SELECT repeat('x', 20000) AS s"
+                     " UNION ALL SELECT CAST(pg_sleep(0.9) AS TEXT)) AS long",
+                     nullptr));
+  calls.push_back(at(0.45, "SELECT nextval('lot_runs')", &before));
+  calls.push_back(at(1.0, "SELECT nextval('lot_runs')", &after));
+  for (std::thread& call : calls) call.join();
+  EXPECT_EQ(before, after) << "the call before the short answer was sent on its own";
 }
 
 // The database drops the pipelined connections: the reads in flight are read again alone, and
