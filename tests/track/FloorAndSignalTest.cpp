@@ -98,9 +98,16 @@ TEST(SignalLight, CyclesRedGreenYellowOrRedGreenWithoutYellow) {
     for (size_t i = 0; i + 1 < seen.size(); ++i) {
       const MaterialPtr& now = seen[i];
       const MaterialPtr& next = seen[i + 1];
-      if (now == red) EXPECT_EQ(next, green);
-      if (now == green) EXPECT_EQ(next, withYellow ? yellow : red);
-      if (now == yellow) EXPECT_EQ(next, red);
+      // Braced: the test macros are if-else statements of their own.
+      if (now == red) {
+        EXPECT_EQ(next, green);
+      }
+      if (now == green) {
+        EXPECT_EQ(next, withYellow ? yellow : red);
+      }
+      if (now == yellow) {
+        EXPECT_EQ(next, red);
+      }
     }
   }
 }
