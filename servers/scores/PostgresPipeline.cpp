@@ -157,8 +157,9 @@ class Lane {
  private:
   // Sends what is queued once the last lot is answered, waits for answers or new statements,
   // hands the answers back. While a lot is in flight the calls that come in gather in the queue
-  // and identical ones join: a lot sent at every wake-up spread them over more statements, each
-  // one a run in the database and a wake-up here, and the lanes fell behind.
+  // and identical ones join: sending what had come in each time round, with lots still in flight,
+  // spread the calls over more statements, each one a run in the database and a wake-up here,
+  // and the lanes fell behind.
   void Loop() {
     for (;;) {
       if (stopping_ && sent_.empty()) return;
